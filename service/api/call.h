@@ -1,0 +1,61 @@
+// One request to the interface as its handler sees it: who asks, with what, and the store to answer from.
+#pragma once
+
+#include "api/fields.h"
+#include "service.h"
+
+namespace vindolo::service::api {
+
+/// Inside a handler, our own addresses are in their stored form, in the body as well as in the reply.
+class Call {
+public:
+    Call(Service &service, const Request &request);
+
+    Service &service() const { return m_service; }
+    Database &db() const { return m_service.db(); }
+    Accounts &accounts() const { return m_service.accounts(); }
+    qint64 now() const { return m_now; }
+
+    /// The signed-in user. Refuses with 401 when the token is missing or unknown.
+    const Row &user();
+    QString token() const { return query().value("authentication_token"); }
+
+    QString param(const QString &name) const { return m_request.params.value(name); }
+    const Query &query() const { return m_request.query; }
+    /// A query value that must be a number, not below 0, when it is there. A fraction is dropped.
+    std::optional<qint64> number(const QString &key) const;
+    /// The JSON body; empty when none was sent.
+    Fields body() const;
+
+    /// A record with its addresses completed for this client.
+    QJsonValue published(const QJsonValue &record) const;
+
+    /// For effects outside the database, which must not happen when the request is rolled back.
+    void afterCommit(std::function<void()> effect) { m_effects.push_back(std::move(effect)); }
+    void runEffects();
+
+private:
+    Service &m_service;
+    const Request &m_request;
+    qint64 m_now;
+    std::optional<Row> m_user;
+    std::vector<std::function<void()>> m_effects;
+};
+
+/// A slice of a list, as `LIMIT ? OFFSET ?` takes it.
+struct Slice {
+    qint64 limit = 0;
+    qint64 offset = 0;
+
+    /// From the query keys `page` (counted from 0) and `per_page`.
+    static Slice byPage(const Call &call);
+    /// From the query keys `limit` and `offset`.
+    static Slice byOffset(const Call &call);
+};
+
+/// {"page": entries, "total_count": total}
+QJsonObject pageOf(const QJsonArray &entries, qint64 total);
+/// The reply of a request that has nothing else to say.
+QJsonObject success();
+
+} // namespace vindolo::service::api

@@ -1,0 +1,31 @@
+// vindolo-service: the web service that the application talks to.
+
+#include "http/server.h"
+#include "options.h"
+#include "service.h"
+#include "termination.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+int main(int argc, char *argv[])
+{
+    using namespace vindolo::service;
+
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("vindolo-service");
+    QCoreApplication::setApplicationVersion(VINDOLO_VERSION);
+    const QuitOnSignal quitOnSignal;
+
+    try {
+        const Options options = parseOptions(QCoreApplication::arguments());
+        Service service(options.dataFolder, options.resourceFolder);
+        const Server server(service.router(), options.host, options.port);
+        std::cout << "listening on " << server.origin().toStdString() << std::endl;
+        return QCoreApplication::exec();
+    } catch (const std::exception &failure) {
+        std::cerr << "vindolo-service: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,20 @@
+// The command line of vindolo-service.
+#pragma once
+
+#include <QHostAddress>
+#include <QStringList>
+
+namespace vindolo::service {
+
+struct Options {
+    QHostAddress host;
+    quint16 port = 0;
+    QString dataFolder;
+    QString resourceFolder;
+    bool demo = false;
+};
+
+/// Ends the program after --help, --version or an unknown option, and throws for values that make no sense.
+Options parseOptions(const QStringList &arguments);
+
+} // namespace vindolo::service
