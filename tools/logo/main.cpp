@@ -1,4 +1,4 @@
-// Build-time helper: renders one header logo from SVG to PNG, at the size that the SVG declares.
+// Renders one header logo of a style sheet from SVG to PNG, at the size that the SVG declares.
 
 #include <QImage>
 #include <QPainter>
@@ -9,7 +9,7 @@
 int main(int argc, char **argv)
 {
     if (argc != 3) {
-        std::cerr << "usage: render_logo LOGO.svg LOGO.png\n";
+        std::cerr << "usage: render-logo LOGO.svg LOGO.png\n";
         return 2;
     }
     QSvgRenderer logo(QString::fromLocal8Bit(argv[1]));
