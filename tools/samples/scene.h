@@ -1,0 +1,31 @@
+// A sample picture: a backdrop or a plain colour, with motifs placed on it.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+namespace samples {
+
+struct Placement {
+    QString motif;
+    QPointF centre;
+    double size = 0;
+};
+
+struct Scene {
+    QSizeF size;
+    QColor fill = Qt::white;
+    QString backdrop; // none when empty
+    QList<Placement> motifs;
+};
+
+// Draws with the SVG files in the source folder's backdrops/ and motifs/, at `density` pixels a unit.
+QImage render(const Scene &scene, const QString &sourceFolder, double density);
+
+void writeJpeg(const QString &path, const QImage &image);
+
+} // namespace samples
