@@ -28,7 +28,7 @@ Service::Service(const QString &dataFolder, const QString &resourceFolder)
       m_resourceFolder(resourceFolder),
       m_db(m_dataFolder + "/vindolo.sqlite"),
       m_media(m_db, m_clock, m_dataFolder + "/media"),
-      m_styleSheets(resourceFolder + "/stylesheets")
+      m_styleSheets(resourceFolder)
 {
     secrets::initialise();
     migrate(m_db);

@@ -1,6 +1,18 @@
 #include "api/routes.h"
 
+#include "api/battles.h"
+#include "api/canvases.h"
+#include "api/feedback.h"
+#include "api/friends.h"
+#include "api/library.h"
+#include "api/questions.h"
+#include "api/quizzes.h"
+#include "api/runs.h"
+#include "api/statistics.h"
+#include "api/tags.h"
+#include "api/uploads.h"
 #include "api/users.h"
+#include "api/walls.h"
 
 namespace vindolo::service::api {
 namespace {
@@ -18,6 +30,7 @@ struct Route {
 constexpr int ok = 200;
 constexpr int created = 201;
 
+// The first route that fits wins, so "quiz_sessions/stats" stands before "quiz_sessions/:run".
 constexpr Route routes[] = {
     {"GET", "users/names/:name/available", users::nameAvailable, ok, Access::Anyone},
     {"GET", "users/emails/:email/available", users::emailAvailable, ok, Access::Anyone},
@@ -27,6 +40,52 @@ constexpr Route routes[] = {
     {"POST", "users/current", users::update},
     {"POST", "users/device_token/:token", users::registerDevice},
     {"GET", "quiz_channel/:channel/groups", users::classes},
+
+    {"GET", "users", friends::search},
+    {"GET", "friends", friends::list},
+    {"POST", "friends", friends::add},
+    {"DELETE", "friends", friends::remove},
+
+    {"GET", "quizzes", library::list},
+    {"GET", "me/quizzes", library::ownChannel},
+    {"GET", "categories", tags::categories, ok, Access::Anyone},
+    {"GET", "tags/suggest", tags::suggestions, ok, Access::Anyone},
+
+    {"GET", "style_sheets", quizzes::styleSheets},
+    {"POST", "quizzes", quizzes::create, created},
+    {"GET", "quizzes/:quiz", quizzes::show},
+    {"POST", "quizzes/:quiz", quizzes::update},
+    {"DELETE", "quizzes/:quiz", quizzes::remove},
+    {"PUT", "quizzes/:quiz/location", quizzes::setLocation},
+    {"DELETE", "quizzes/:quiz/location", quizzes::removeLocation},
+    {"POST", "quizzes/:quiz/questions", questions::create, created},
+    {"POST", "quizzes/:quiz/questions/:question", questions::update},
+    {"DELETE", "quizzes/:quiz/questions/:question", questions::remove},
+    {"DELETE", "quizzes/:quiz/questions/:question/answers", questions::removeAnswers},
+    {"POST", "canvases", canvases::create, created},
+    {"POST", "canvases/:canvas", canvases::update},
+    {"GET", "quizzes/:quiz/put_fields", uploads::slotForQuiz},
+    {"GET", "channels/:channel/put_fields", uploads::slotForChannel},
+
+    {"POST", "quizzes/:quiz/quiz_sessions", runs::start, created},
+    {"POST", "quizzes/:quiz/quiz_sessions/:run/inputs", runs::input, created},
+    {"PUT", "quizzes/:quiz/quiz_sessions/:run/close", runs::close},
+    {"GET", "quizzes/:quiz/quiz_sessions/:run/abort", runs::abort},
+    {"GET", "quizzes/:quiz/quiz_sessions/high_score", statistics::classScores},
+    {"GET", "quiz_stats", statistics::ofQuiz},
+    {"GET", "quiz_sessions/stats", statistics::ofUser},
+    {"GET", "quiz_sessions/:run", runs::show},
+    {"GET", "quiz_sessions", runs::history},
+    {"POST", "quizzes/:quiz/feedback", feedback::give, created},
+    {"POST", "prizes/:prize/submissions", feedback::enterCompetition, created},
+
+    {"POST", "sharing_waves", battles::create, created},
+    {"GET", "walls", walls::list},
+    {"POST", "walls/play", walls::shareQuiz, created},
+    {"POST", "walls/battle", walls::shareBattle, created},
+    {"POST", "walls/:wall/message", walls::reply, created},
+    {"DELETE", "walls/:wall/user", walls::dismiss},
+    {"DELETE", "walls/user", walls::dismissAll},
 };
 
 /// A request is one transaction, so one that is refused half-way changes nothing.

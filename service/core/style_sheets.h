@@ -1,7 +1,6 @@
 // The looks that a quiz can have: the sheets and logos that ship with the program, read when first asked for.
 #pragma once
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -13,8 +12,7 @@ class Router;
 
 class StyleSheets {
 public:
-    /// The folder holds the list and, in a folder named by each sheet's id, its logos.
-    explicit StyleSheets(const QString &folder) : m_folder(folder) {}
+    explicit StyleSheets(QString resourceFolder) : m_resourceFolder(std::move(resourceFolder)) {}
 
     /// Adds the route that serves the logos.
     void mount(Router &router);
@@ -24,10 +22,7 @@ public:
     QJsonValue active(const QString &id);
 
 private:
-    QJsonObject published(QJsonObject sheet) const;
-    QString logoFile(const QString &sheetId, const QString &key) const;
-
-    QDir m_folder;
+    QString m_resourceFolder;
     std::optional<QJsonArray> m_sheets;
 };
 

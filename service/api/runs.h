@@ -1,0 +1,15 @@
+// A run of a quiz (a "quiz session"): its start, its inputs, its end, and looking at it afterwards.
+#pragma once
+
+#include "api/call.h"
+
+namespace vindolo::service::api::runs {
+
+QJsonValue start(Call &call);
+QJsonValue input(Call &call);
+QJsonValue close(Call &call);
+QJsonValue abort(Call &call);
+QJsonValue show(Call &call);
+QJsonValue history(Call &call);
+
+} // namespace vindolo::service::api::runs
