@@ -166,7 +166,8 @@ QJsonValue list(Call &call)
     const Clause where = allOf(filters);
     const qint64 total =
         isWholeLibrary
-            ? call.db().value("SELECT sum(total) FROM public_quiz_counts WHERE ? IN (language_code, '')", {language})
+            ? call.db()
+                  .value("SELECT sum(total) FROM public_quiz_counts WHERE ? IN (language_code, '')", {language})
                   .toInteger()
             : count(call, where);
     return page(call, where, order(call, "published_at:desc"), total);

@@ -184,10 +184,10 @@ Row own(Call &call, const QString &id)
 
 QJsonObject summary(const Row &quiz)
 {
-    QJsonObject record = quiz.pick({"_id", "title", "description", "tags", "language_code", "thumbnail_uri", "poll",
-                                    "location", "visibility", "state", "number_of_questions", "number_of_takes",
-                                    "number_of_stars", "created_at", "updated_at", "published_at", "expired_at",
-                                    "featured_at"});
+    QJsonObject record =
+        quiz.pick({"_id", "title", "description", "tags", "language_code", "thumbnail_uri", "poll", "location",
+                   "visibility", "state", "number_of_questions", "number_of_takes", "number_of_stars", "created_at",
+                   "updated_at", "published_at", "expired_at", "featured_at"});
     record["author"] = QJsonObject{{"_id", quiz["author_id"]}};
     record["display_author"] = quiz.pick({"display_name", "channel_short_name", "avatar_uri"});
     return record;

@@ -178,8 +178,9 @@ QJsonValue history(Call &call)
     const QString closedRuns = "FROM runs WHERE user_id = ? AND closed_at IS NOT NULL";
     const Slice slice = Slice::byOffset(call);
     QJsonArray entries;
-    for (const Row &run : call.db().rows("SELECT * " + closedRuns + " ORDER BY closed_at DESC, seq DESC LIMIT ? OFFSET ?",
-                                         {call.user().id(), slice.limit, slice.offset}))
+    for (const Row &run :
+         call.db().rows("SELECT * " + closedRuns + " ORDER BY closed_at DESC, seq DESC LIMIT ? OFFSET ?",
+                        {call.user().id(), slice.limit, slice.offset}))
         entries.append(summary(run));
     return pageOf(entries, call.db().value("SELECT count(*) " + closedRuns, {call.user().id()}).toInteger());
 }

@@ -44,7 +44,8 @@ QJsonArray countsByQuestion(Call &call, const QString &quizId, const Selection &
         picks.insert(answer.text("answer_id"), answer.integer("picks"));
 
     QJsonArray questions;
-    for (const Row &question : db.rows("SELECT _id FROM questions WHERE quiz_id = ? ORDER BY order_idx, seq", {quizId})) {
+    for (const Row &question :
+         db.rows("SELECT _id FROM questions WHERE quiz_id = ? ORDER BY order_idx, seq", {quizId})) {
         QJsonArray counts;
         for (const Row &answer :
              db.rows("SELECT _id FROM answers WHERE question_id = ? ORDER BY order_idx, seq", {question.id()}))
@@ -104,7 +105,8 @@ QJsonValue classScores(Call &call)
     const QString classId = call.query().value("group_id");
     requireTeacherOf(call, classId);
     // A row is a pupil's last run (or the best, without `user_last`), with the count and average of all of them.
-    const QList<Row> pupils = call.db().rows(R"(
+    const QList<Row> pupils =
+        call.db().rows(R"(
         SELECT * FROM (
             SELECT runs._id, quiz_id, score, time, correctness_rate, closed_at, display_name,
                    count(*) OVER pupil AS total_sessions, avg(correctness_rate) OVER pupil AS average_correctness_rate,
@@ -113,8 +115,7 @@ QJsonValue classScores(Call &call)
             WHERE class_id = ?2 AND role <> ?3 AND quiz_id = ?4 AND closed_at IS NOT NULL
             WINDOW pupil AS (PARTITION BY user_id))
         WHERE place = 1 ORDER BY display_name COLLATE NOCASE)",
-                                             {call.query().value("user_last") == "true", classId, role::teacher,
-                                              call.param("quiz")});
+                       {call.query().value("user_last") == "true", classId, role::teacher, call.param("quiz")});
     QJsonArray entries;
     for (const Row &pupil : pupils) {
         QJsonObject entry = pupil.pick({"_id", "quiz_id", "score", "time", "correctness_rate", "closed_at",
