@@ -1,5 +1,6 @@
 // vindolo-service: the web service that the application talks to.
 
+#include "demo/demo.h"
 #include "http/server.h"
 #include "options.h"
 #include "service.h"
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     try {
         const Options options = parseOptions(QCoreApplication::arguments());
         Service service(options.dataFolder, options.resourceFolder);
+        std::optional<demo::Demo> demo;
+        if (options.demo)
+            demo.emplace(service, options.demoPassword);
         const Server server(service.router(), options.host, options.port);
         std::cout << "listening on " << server.origin().toStdString() << std::endl;
         return QCoreApplication::exec();

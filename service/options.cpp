@@ -39,7 +39,8 @@ Options parseOptions(const QStringList &arguments)
         "HOST:PORT", defaultAddress);
     const QCommandLineOption data("data", QString("Keep all data in this folder (default %1).").arg(defaultData), "DIR",
                                   defaultData);
-    const QCommandLineOption demo("demo", "Add sample content and stand-ins for the outside services (loopback only).");
+    const QCommandLineOption demo("demo", "Add sample content and stand-ins for the outside services (loopback only). "
+                                          "The sample accounts get the password in VINDOLO_DEMO_PASSWORD.");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("The web service of the Vindolo quiz application.");
@@ -50,7 +51,10 @@ Options parseOptions(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         throw std::runtime_error("unexpected argument " + parser.positionalArguments().first().toStdString());
 
-    Options options{.dataFolder = parser.value(data), .resourceFolder = findResources(), .demo = parser.isSet(demo)};
+    Options options{.dataFolder = parser.value(data),
+                    .resourceFolder = findResources(),
+                    .demo = parser.isSet(demo),
+                    .demoPassword = qEnvironmentVariable("VINDOLO_DEMO_PASSWORD")};
     readAddress(parser.value(listen), options);
     if (options.dataFolder.isEmpty())
         throw std::runtime_error("--data takes a folder");

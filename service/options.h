@@ -12,6 +12,7 @@ struct Options {
     QString dataFolder;
     QString resourceFolder;
     bool demo = false;
+    QString demoPassword; ///< From the environment, which other users cannot read as they can a command line.
 };
 
 /// Ends the program after --help, --version or an unknown option, and throws for values that make no sense.

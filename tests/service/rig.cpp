@@ -96,7 +96,11 @@ void Program::start()
 {
     m_network.setProxy(QNetworkProxy::NoProxy);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(VINDOLO_SERVICE_PROGRAM, {"--listen", "127.0.0.1:0", "--data", dataFolder()});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VINDOLO_DEMO_PASSWORD", demoPassword);
+    m_process.setProcessEnvironment(environment);
+    m_process.start(VINDOLO_SERVICE_PROGRAM,
+                    QStringList{"--listen", "127.0.0.1:0", "--data", dataFolder()} + m_options);
     while (!m_process.canReadLine() && m_process.waitForReadyRead(patienceMs)) {
     }
     const QString line = m_process.readLine().trimmed();
@@ -132,7 +136,9 @@ Reply Program::fetch(const QByteArray &method, const QString &address, const QBy
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    return replyOf(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll());
+    Reply result = replyOf(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll());
+    result.address = reply->url();
+    return result;
 }
 
 Reply Program::sendBytes(const QByteArray &bytes) const

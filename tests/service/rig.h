@@ -18,6 +18,7 @@ struct Reply {
     int status = 0;
     QByteArray body;
     QJsonValue json;
+    QUrl address; ///< Where it came from, after any redirects.
 
     QJsonValue operator[](const char *key) const { return json[QLatin1String(key)]; }
 };
@@ -49,7 +50,9 @@ struct User {
 
 class Program {
 public:
-    Program() { start(); }
+    static constexpr auto demoPassword = "open sesame";
+
+    explicit Program(QStringList options = {}) : m_options(std::move(options)) { start(); }
     ~Program();
 
     /// Kills the program without warning, and starts it again on a copy of its data and another port.
@@ -70,6 +73,7 @@ public:
 private:
     void start();
 
+    QStringList m_options;
     QTemporaryDir m_folder;
     int m_moves = 0;
     QProcess m_process;
