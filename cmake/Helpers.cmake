@@ -15,3 +15,9 @@ function(vindolo_register_tests target label)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${label})
 endfunction()
+
+# Library headers that nearly every file of the application needs; they are precompiled.
+set(VINDOLO_COMMON_HEADERS
+    <algorithm> <any> <array> <chrono> <cmath> <deque> <functional> <map> <memory> <optional> <random> <ranges> <vector>
+    <QColor> <QDateTime> <QHash> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject> <QMap> <QRectF> <QStringList>
+    <QThreadPool> <QTimer> <QTransform> <QUrl>)

@@ -1,0 +1,75 @@
+// Nodes that hold other nodes. Later children lie in front of earlier ones.
+#pragma once
+
+#include "engine/display/node.h"
+
+#include <QImage>
+
+namespace vindolo {
+
+class Group : public Node {
+public:
+    explicit Group(Group &parent) : Node(parent) {}
+    ~Group() override;
+
+    /// Makes a T(*this, arguments...) in front of the other children.
+    template <class T, class... Arguments> T &add(const Placement &placement = {}, Arguments &&...arguments)
+    {
+        T *node = new T(*this, std::forward<Arguments>(arguments)...); // the node hands itself to its parent
+        node->place(placement);
+        return *node;
+    }
+
+    /// Moves a node here, from wherever it is, keeping its own x, y, scale and rotation.
+    void insert(Node &node) { insert(childCount(), node); }
+    /// The same, so that it ends up at this position in the stack.
+    void insert(int index, Node &node);
+    void clear();
+
+    int childCount() const { return int(m_children.size()); }
+    Node &child(int index) const { return *m_children.at(std::size_t(index)); }
+    /// A snapshot, back to front, so that the children may be changed while it is walked.
+    std::vector<Node *> children() const;
+    int indexOf(const Node &node) const; ///< -1 for a stranger
+
+    /// Children are neither drawn nor touched outside this rectangle of the group's own coordinates.
+    void setClip(std::optional<QRectF> clip);
+    virtual std::optional<QRectF> clip() const { return m_clip; }
+    /// Shows the children only where the picture, stretched over `area`, is light and opaque.
+    void setMask(const QImage &mask, const QRectF &area);
+
+    QRectF localBounds() const override;
+    void render(const PaintContext &context, const QTransform &toDevice, double opacity) const override;
+    void keepPictures(const QRectF &area, const QTransform &toStage) const override;
+
+protected:
+    explicit Group(Stage &stage) : Node(stage) {}
+
+    QRectF localPaintedBounds() const override;
+    bool contains(QPointF) const override { return false; }
+    bool collectChildHits(QPointF local, bool isOpaque, std::vector<Ref<Node>> &hits) override;
+    void retire() override;
+
+private:
+    friend class Node;
+    friend class Stage;
+
+    std::unique_ptr<Node> detach(Node &node);
+    void renderChildren(const PaintContext &context, const QTransform &toDevice, double opacity) const;
+    void renderMasked(const PaintContext &context, const QTransform &toDevice, double opacity) const;
+
+    std::vector<std::unique_ptr<Node>> m_children;
+    std::optional<QRectF> m_clip;
+    QImage m_mask;
+};
+
+/// A group with a size, which clips its children. Their origin is its centre, whatever its anchor.
+class Container : public Group {
+public:
+    Container(Group &parent, double width, double height);
+
+    std::optional<QRectF> clip() const override { return localBounds(); }
+    QRectF localBounds() const override { return Node::localBounds(); } // NOLINT(bugprone-parent-virtual-call)
+};
+
+} // namespace vindolo

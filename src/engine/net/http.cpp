@@ -1,0 +1,180 @@
+#include "engine/net/http.h"
+
+#include "engine/net/address.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace vindolo {
+
+namespace {
+constexpr qint64 largestReply = 64 << 20;
+}
+
+class Http::Exchange : public Task, public std::enable_shared_from_this<Exchange> {
+public:
+    Exchange(Http &http, HttpRequest request, Done done)
+        : m_http(http), m_request(std::move(request)), m_done(std::move(done))
+    {}
+
+    bool isLongPoll() const { return m_request.isLongPoll; }
+
+    void start()
+    {
+        const auto body = m_request.bodyFile ? m_http.m_files.read(*m_request.bodyFile) : m_request.body;
+        if (!body || !isWebAddress(m_request.address)) {
+            const auto error = body ? HttpResponse::Error::Network : HttpResponse::Error::File;
+            QTimer::singleShot(0, &m_context, [this, error] { end({.error = error}); });
+            return;
+        }
+        m_reply = open(*body);
+        QObject::connect(m_reply, &QNetworkReply::finished, &m_context, [this] { end(collect()); });
+        QObject::connect(m_reply, &QNetworkReply::uploadProgress, &m_context,
+                         [this](qint64 sent, qint64 total) { progress(m_request.bodyFile.has_value(), sent, total); });
+        QObject::connect(m_reply, &QNetworkReply::downloadProgress, &m_context, [this](qint64 got, qint64 total) {
+            if (got > largestReply)
+                end({.error = HttpResponse::Error::Network});
+            else
+                progress(!m_request.bodyFile, got, total);
+        });
+        restartTimeout();
+    }
+
+private:
+    QNetworkReply *open(const QByteArray &body)
+    {
+        QNetworkRequest request{QUrl(m_request.address)};
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        request.setHeader(QNetworkRequest::UserAgentHeader, "Vindolo");
+        for (const auto &[name, value] : m_request.headers.asKeyValueRange())
+            request.setRawHeader(name, value);
+
+        if (!m_http.m_network)
+            m_http.m_network = std::make_unique<QNetworkAccessManager>();
+        QNetworkAccessManager &network = *m_http.m_network;
+        if (body.isEmpty() && m_request.method == "GET")
+            return network.get(request);
+        if (body.isEmpty() && m_request.method != "DELETE")
+            request.setRawHeader("Content-Length", "0");
+        return network.sendCustomRequest(request, m_request.method, body);
+    }
+
+    void restartTimeout()
+    {
+        m_timers.release();
+        m_http.m_clock.after(m_request.timeout, m_timers, [this] { end({.error = HttpResponse::Error::Timeout}); });
+    }
+
+    void progress(bool report, qint64 moved, qint64 total)
+    {
+        const auto keepAlive = shared_from_this();
+        restartTimeout();
+        if (report && moved > 0 && m_request.onProgress)
+            m_request.onProgress(moved, total);
+    }
+
+    HttpResponse collect() const
+    {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // Qt reports failing statuses as errors too; only those below its content errors are the transport's.
+        const auto error = m_reply->error();
+        if (status == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied))
+            return {.error = HttpResponse::Error::Network};
+        return {.status = status,
+                .body = m_reply->isReadable() ? m_reply->readAll() : QByteArray(),
+                .contentType = m_reply->rawHeader("Content-Type")};
+    }
+
+    void end(const HttpResponse &response)
+    {
+        if (isOver())
+            return;
+        const auto keepAlive = shared_from_this();
+        finish();
+        onCancel();
+        if (m_done)
+            m_done(response);
+    }
+
+    void onCancel() override
+    {
+        m_timers.release();
+        if (m_reply) {
+            m_reply->disconnect(&m_context);
+            if (m_reply->isRunning())
+                m_reply->abort();
+            m_reply->deleteLater();
+        }
+        std::erase(m_http.m_exchanges, shared_from_this());
+    }
+
+    Http &m_http;
+    HttpRequest m_request;
+    Done m_done;
+    QPointer<QNetworkReply> m_reply;
+    QObject m_context;
+    Owner m_timers;
+};
+
+QJsonValue HttpResponse::json() const
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (document.isObject())
+        return document.object();
+    if (document.isArray())
+        return document.array();
+    return QJsonValue::Undefined;
+}
+
+Http::Http(Clock &clock, Files &files) : m_clock(clock), m_files(files) {}
+
+Http::~Http()
+{
+    for (const auto &exchange : std::vector(m_exchanges))
+        exchange->cancel();
+}
+
+Handle Http::send(HttpRequest request, Owner &owner, Done done)
+{
+    sending.emit(request);
+    const auto exchange = std::make_shared<Exchange>(*this, std::move(request), std::move(done));
+    m_exchanges.push_back(exchange);
+    exchange->start();
+    return owner.adopt(exchange);
+}
+
+Handle Http::download(HttpRequest request, const Path &target, Owner &owner, Done done)
+{
+    return send(std::move(request), owner, [this, target, done = std::move(done)](HttpResponse response) {
+        if (response.isSuccess() && !m_files.write(target, response.body))
+            response.error = HttpResponse::Error::File;
+        if (done)
+            done(response);
+    });
+}
+
+Handle Http::download(const QString &address, const Path &target, Owner &owner, Done done)
+{
+    return download(HttpRequest{.address = address}, target, owner, std::move(done));
+}
+
+int Http::pending() const
+{
+    return int(std::ranges::count_if(m_exchanges, [](const auto &exchange) { return !exchange->isLongPoll(); }));
+}
+
+HttpRequest jsonRequest(const QByteArray &method, const QString &address, const QJsonObject &body)
+{
+    return {.method = method,
+            .address = address,
+            .headers = {{"Content-Type", "application/json"}},
+            .body = QJsonDocument(body).toJson(QJsonDocument::Compact)};
+}
+
+} // namespace vindolo
