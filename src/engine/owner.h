@@ -54,7 +54,8 @@ public:
     std::weak_ptr<void> life() const;
 
     /// Wraps a callback so that it does nothing once this owner has been released.
-    template <class Function> auto guard(Function function) const
+    template <class Function>
+    auto guard(Function function) const
     {
         return [life = life(), function = std::move(function)](auto &&...arguments) mutable {
             if (!life.expired())
@@ -68,7 +69,8 @@ private:
 };
 
 /// A pointer to an owner (usually a node) that becomes null when that is removed or destroyed.
-template <class T> class Ref {
+template <class T>
+class Ref {
 public:
     Ref() = default;
     Ref(T *target) : m_target(target), m_life(target ? target->life() : std::weak_ptr<void>()) {}

@@ -8,7 +8,8 @@
 namespace vindolo {
 
 /// The listener list behind Signal and Chain. Listeners may connect, disconnect or destroy it while it is called.
-template <class Result, class... Arguments> class Listeners {
+template <class Result, class... Arguments>
+class Listeners {
 public:
     using Function = std::function<Result(Arguments...)>;
 
@@ -42,7 +43,8 @@ protected:
 };
 
 /// Tells every listener, in the order in which they connected.
-template <class... Arguments> class Signal : public Listeners<void, Arguments...> {
+template <class... Arguments>
+class Signal : public Listeners<void, Arguments...> {
 public:
     void emit(Arguments... arguments) const
     {
@@ -55,7 +57,8 @@ public:
 };
 
 /// Offers an event to every listener and reports whether any of them consumed it.
-template <class Event> class Chain : public Listeners<bool, const Event &> {
+template <class Event>
+class Chain : public Listeners<bool, const Event &> {
 public:
     bool offer(const Event &event) const
     {

@@ -101,9 +101,8 @@ Device Device::onThisMachine(Profile profile, bool isSimulator)
 {
     const QString locale = QLocale::system().name();
     // The machine's own id never leaves it; a digest identifies the device just as well.
-    const QByteArray digest =
-        QCryptographicHash::hash("vindolo" + QSysInfo::machineUniqueId() + nameOf(profile).toUtf8(),
-                                 QCryptographicHash::Sha256);
+    const QByteArray digest = QCryptographicHash::hash(
+        "vindolo" + QSysInfo::machineUniqueId() + nameOf(profile).toUtf8(), QCryptographicHash::Sha256);
     return {.profile = profile,
             .isSimulator = isSimulator,
             .language = locale.section('_', 0, 0),

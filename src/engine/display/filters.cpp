@@ -11,7 +11,8 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 /// Takes each pixel from the place that `from` names; places are shares of the picture's size.
-template <class Mapping> QImage warped(const QImage &image, Mapping from)
+template <class Mapping>
+QImage warped(const QImage &image, Mapping from)
 {
     QImage result(image.size(), image.format());
     const int width = image.width();
@@ -28,7 +29,8 @@ template <class Mapping> QImage warped(const QImage &image, Mapping from)
 }
 
 /// Warps the disc in the middle; `change` gets the offset from the centre and its length as a share of the radius.
-template <class Change> QImage warpedDisc(const QImage &image, Change change)
+template <class Change>
+QImage warpedDisc(const QImage &image, Change change)
 {
     return warped(image, [&](QPointF at) {
         constexpr QPointF centre(0.5, 0.5);
@@ -111,7 +113,9 @@ QImage applyFilter(const QImage &image, const Filter &filter, double pixelsPerUn
     }
     case Filter::Kind::Wobble:
         return warped(image, [&, reach = amount * pixelsPerUnit / image.width()](QPointF at) {
-            return at + QPointF(std::sin(at.y() * 6 * pi + filter.detail), std::cos(at.x() * 6 * pi + filter.detail)) * reach;
+            return at
+                   + QPointF(std::sin(at.y() * 6 * pi + filter.detail), std::cos(at.x() * 6 * pi + filter.detail))
+                         * reach;
         });
     }
     return image;

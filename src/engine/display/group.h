@@ -13,7 +13,8 @@ public:
     ~Group() override;
 
     /// Makes a T(*this, arguments...) in front of the other children.
-    template <class T, class... Arguments> T &add(const Placement &placement = {}, Arguments &&...arguments)
+    template <class T, class... Arguments>
+    T &add(const Placement &placement = {}, Arguments &&...arguments)
     {
         T *node = new T(*this, std::forward<Arguments>(arguments)...); // the node hands itself to its parent
         node->place(placement);

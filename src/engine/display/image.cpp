@@ -87,8 +87,7 @@ void Image::paint(const PaintContext &context) const
     const QTransform toDevice = painter.worldTransform();
     const QRectF box = localBounds();
     if (m_picture && !box.isEmpty()) {
-        const QRectF target =
-            QTransform(box.width(), 0, 0, box.height(), box.x(), box.y()).mapRect(m_picture.m_place);
+        const QRectF target = QTransform(box.width(), 0, 0, box.height(), box.x(), box.y()).mapRect(m_picture.m_place);
         const QSizeF shown(target.width() * std::hypot(toDevice.m11(), toDevice.m12()),
                            target.height() * std::hypot(toDevice.m21(), toDevice.m22()));
         const QSize pixels(int(std::ceil(std::clamp(shown.width() - 0.01, 1.0, 1e5))),

@@ -60,15 +60,15 @@ Handle Node::animate(Motion motion, Action onComplete)
         if (onComplete)
             onComplete();
     };
-    run->tween = clock().tween(*m_animations,
-                               {.time = run->motion.time,
-                                .delay = run->motion.delay,
-                                .easing = run->motion.easing,
-                                .tag = run->motion.tag,
-                                .onStart = start,
-                                .onStep = [this, run](double at) { apply(*this, run->from, run->motion, at); },
-                                .onComplete = complete,
-                                .onCancel = unblock});
+    run->tween =
+        clock().tween(*m_animations, {.time = run->motion.time,
+                                      .delay = run->motion.delay,
+                                      .easing = run->motion.easing,
+                                      .tag = run->motion.tag,
+                                      .onStart = start,
+                                      .onStep = [this, run](double at) { apply(*this, run->from, run->motion, at); },
+                                      .onComplete = complete,
+                                      .onCancel = unblock});
     if (run->motion.owner)
         run->motion.owner->adopt(run);
     return run->tween;

@@ -71,7 +71,8 @@ void Node::willChange()
     m_stage.noteChange(*this, true);
 }
 
-template <class T> void Node::assign(T &member, const T &value)
+template <class T>
+void Node::assign(T &member, const T &value)
 {
     if (member == value)
         return;

@@ -76,7 +76,7 @@ struct Press {
 
 struct PaintContext {
     QPainter &painter;
-    QRectF area;        ///< what needs painting, in device pixels
+    QRectF area;          ///< what needs painting, in device pixels
     bool isFinal = false; ///< a capture, which cannot wait for pictures that decode in the background
 };
 
@@ -185,7 +185,8 @@ public:
 
     // For the engine and for nodes with a drawing of their own.
 
-    template <class Event> bool offer(Chain<Event> Listening::*chain, const Event &event)
+    template <class Event>
+    bool offer(Chain<Event> Listening::*chain, const Event &event)
     {
         return m_listening && ((*m_listening).*chain).offer(event);
     }
@@ -221,7 +222,8 @@ private:
     friend class Stage;
 
     Listening &listening();
-    template <class T> void assign(T &member, const T &value);
+    template <class T>
+    void assign(T &member, const T &value);
 
     Stage &m_stage;
     Group *m_parent = nullptr;

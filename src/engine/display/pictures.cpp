@@ -32,7 +32,7 @@ bool isReasonable(QImageReader &reader)
     static constexpr std::array formats{"png", "jpeg", "jpg", "gif", "bmp", "webp"};
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    return std::ranges::count(formats, reader.format()) > 0 && !size.isEmpty()
+    return std::count(formats.begin(), formats.end(), reader.format()) > 0 && !size.isEmpty()
            && qint64(size.width()) * size.height() <= mostPixels;
 }
 

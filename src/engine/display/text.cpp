@@ -46,7 +46,8 @@ void Text::setStyle(const TextStyle &style)
     m_layout.reset();
 }
 
-template <class T> void Text::restyle(T TextStyle::*field, T value)
+template <class T>
+void Text::restyle(T TextStyle::*field, T value)
 {
     if (m_style.*field == value)
         return;
@@ -109,8 +110,8 @@ const QTextLayout &Text::layout() const
     const double share = m_style.align == Align::Left ? 0 : m_style.align == Align::Center ? 0.5 : 1;
     for (int index = 0; index < m_layout->lineCount(); ++index) {
         QTextLine line = m_layout->lineAt(index);
-        line.setPosition({(width - line.naturalTextWidth()) * share,
-                          index * metrics.height() + metrics.ascent() - line.ascent()});
+        line.setPosition(
+            {(width - line.naturalTextWidth()) * share, index * metrics.height() + metrics.ascent() - line.ascent()});
     }
     m_layoutSize = {width, std::max(m_layout->lineCount(), 1) * metrics.height()};
     if (!wraps && m_style.maxWidth > 0 && width * m_layoutScale > m_style.maxWidth)
@@ -168,8 +169,8 @@ QList<QRectF> Text::rangeRects(int from, int to) const
         if (first >= last)
             continue;
         const double pitch = m_layoutSize.height() / lineCount();
-        rects.append(fromLayout().mapRect(QRectF(QPointF(line.cursorToX(first), index * pitch),
-                                                 QPointF(line.cursorToX(last), (index + 1) * pitch))));
+        rects.append(fromLayout().mapRect(
+            QRectF(QPointF(line.cursorToX(first), index * pitch), QPointF(line.cursorToX(last), (index + 1) * pitch))));
     }
     return rects;
 }

@@ -54,7 +54,8 @@ protected:
 private:
     const QTextLayout &layout() const;
     QTransform fromLayout() const;
-    template <class T> void restyle(T TextStyle::*field, T value);
+    template <class T>
+    void restyle(T TextStyle::*field, T value);
 
     QString m_text;
     TextStyle m_style;

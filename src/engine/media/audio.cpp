@@ -22,10 +22,11 @@ Handle Audio::play(const Clip &clip, Owner &owner, Playback playback)
     stop(playback.channel);
     Channel &channel = m_channels[playback.channel];
     m_outside.loudspeaker().play(playback.channel, clip, channel.volume * m_masterVolume, playback.fadeIn);
-    channel.playing = m_clock.tween(owner, {.time = 0ms,
-                                            .delay = clip->duration(),
-                                            .onComplete = std::move(playback.onComplete),
-                                            .onCancel = [this, number = playback.channel] { m_outside.loudspeaker().stop(number); }});
+    channel.playing =
+        m_clock.tween(owner, {.time = 0ms,
+                              .delay = clip->duration(),
+                              .onComplete = std::move(playback.onComplete),
+                              .onCancel = [this, number = playback.channel] { m_outside.loudspeaker().stop(number); }});
     started.emit(clip, playback.channel);
     return channel.playing;
 }

@@ -18,21 +18,20 @@ QBuffer &bufferOf(void *data)
 
 SoundFile open(QBuffer &buffer, int mode, SF_INFO &info)
 {
-    SF_VIRTUAL_IO access{
-        [](void *data) -> sf_count_t { return bufferOf(data).size(); },
-        [](sf_count_t offset, int whence, void *data) -> sf_count_t {
-            QBuffer &file = bufferOf(data);
-            const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? file.pos() : file.size();
-            file.seek(base + std::clamp<qint64>(offset, -base, file.size() - base));
-            return file.pos();
-        },
-        [](void *into, sf_count_t count, void *data) -> sf_count_t {
-            return bufferOf(data).read(static_cast<char *>(into), count);
-        },
-        [](const void *from, sf_count_t count, void *data) -> sf_count_t {
-            return bufferOf(data).write(static_cast<const char *>(from), count);
-        },
-        [](void *data) -> sf_count_t { return bufferOf(data).pos(); }};
+    SF_VIRTUAL_IO access{[](void *data) -> sf_count_t { return bufferOf(data).size(); },
+                         [](sf_count_t offset, int whence, void *data) -> sf_count_t {
+                             QBuffer &file = bufferOf(data);
+                             const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? file.pos() : file.size();
+                             file.seek(base + std::clamp<qint64>(offset, -base, file.size() - base));
+                             return file.pos();
+                         },
+                         [](void *into, sf_count_t count, void *data) -> sf_count_t {
+                             return bufferOf(data).read(static_cast<char *>(into), count);
+                         },
+                         [](const void *from, sf_count_t count, void *data) -> sf_count_t {
+                             return bufferOf(data).write(static_cast<const char *>(from), count);
+                         },
+                         [](void *data) -> sf_count_t { return bufferOf(data).pos(); }};
     buffer.open(mode == SFM_READ ? QIODevice::ReadOnly : QIODevice::ReadWrite);
     return {sf_open_virtual(&access, mode, &info, &buffer), sf_close};
 }
@@ -44,7 +43,8 @@ std::optional<Samples> decodeSound(const QByteArray &bytes)
     buffer.setData(bytes);
     SF_INFO info{};
     const SoundFile file = open(buffer, SFM_READ, info);
-    if (!file || info.samplerate <= 0 || info.channels <= 0 || info.frames <= 0 || info.frames > mostSamples / info.channels)
+    if (!file || info.samplerate <= 0 || info.channels <= 0 || info.frames <= 0
+        || info.frames > mostSamples / info.channels)
         return std::nullopt;
     Samples samples{info.samplerate, info.channels, std::vector<qint16>(info.frames * info.channels)};
     samples.data.resize(sf_readf_short(file.get(), samples.data.data(), info.frames) * info.channels);

@@ -76,8 +76,12 @@ void Alerts::present()
     for (int index = 0; index < alert.buttons.size(); ++index) {
         const bool isDefault = index == defaultButtonOf(alert);
         const QColor fill = isDefault ? accent : grey(0.92);
-        const ButtonStyle style{.width = width, .height = buttonHeight, .cornerRadius = 14, .fill = fill,
-                                .pressedFill = fill.darker(112), .label = {.size = 33, .color = isDefault ? white : grey(0.18)}};
+        const ButtonStyle style{.width = width,
+                                .height = buttonHeight,
+                                .cornerRadius = 14,
+                                .fill = fill,
+                                .pressedFill = fill.darker(112),
+                                .label = {.size = 33, .color = isDefault ? white : grey(0.18)}};
         const double x = sideBySide ? (index - 0.5) * (width + gap) : 0;
         card.add<Button>({.x = x, .y = y + buttonHeight / 2}, alert.buttons[index], style)
             .released.connect(*m_view, [this, index] { answer(index); });
@@ -116,7 +120,8 @@ void Alerts::setSystemActivityIndicator(bool on)
     m_indicator->toBack();
     auto &wheel = m_indicator->panel().add<Group>();
     for (int spoke = 0; spoke < spokes; ++spoke)
-        wheel.add<Rect>({.anchor = {0.5, 2}, .rotation = 360.0 * spoke / spokes, .alpha = (spoke + 1.0) / spokes}, 7, 20, white, 3);
+        wheel.add<Rect>({.anchor = {0.5, 2}, .rotation = 360.0 * spoke / spokes, .alpha = (spoke + 1.0) / spokes}, 7,
+                        20, white, 3);
     m_stage.clock().every(70ms, wheel, [&wheel] { wheel.setRotation(wheel.rotation() + 360.0 / spokes); });
 }
 

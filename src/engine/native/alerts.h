@@ -12,7 +12,7 @@ namespace vindolo {
 struct Alert {
     QString title;
     QString message;
-    QStringList buttons; ///< one to three
+    QStringList buttons;  ///< one to three
     int cancelButton = 0; ///< what Escape presses; Return presses the last of the others
 };
 

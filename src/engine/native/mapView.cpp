@@ -44,8 +44,12 @@ QString degreesText(double degrees, char positive, char negative)
 } // namespace
 
 MapView::MapView(Group &parent, Http &http, const Settings &settings, double width, double height)
-    : Container(parent, width, height), m_http(http), m_settings(settings), m_grid(add<Group>()),
-      m_tileLayer(add<Group>()), m_markerLayer(add<Group>())
+    : Container(parent, width, height),
+      m_http(http),
+      m_settings(settings),
+      m_grid(add<Group>()),
+      m_tileLayer(add<Group>()),
+      m_markerLayer(add<Group>())
 {
     setName("map");
     addZoomButton("+", height / 2 - 140, +1);
@@ -64,7 +68,11 @@ MapView::MapView(Group &parent, Http &http, const Settings &settings, double wid
 
 void MapView::addZoomButton(const QString &label, double y, double steps)
 {
-    const ButtonStyle style{.width = 72, .height = 72, .cornerRadius = 12, .fill = white, .pressedFill = grey(0.88),
+    const ButtonStyle style{.width = 72,
+                            .height = 72,
+                            .cornerRadius = 12,
+                            .fill = white,
+                            .pressedFill = grey(0.88),
                             .label = {.size = 48, .color = grey(0.2)}};
     auto &button = add<Button>({.x = width() / 2 - 56, .y = y}, label, style);
     button.box().setStroke(grey(0, 0.25), 2);
@@ -111,7 +119,8 @@ void MapView::glide(QPointF center, double zoom, bool animated)
     const auto step = [=, this, from = m_center, fromZoom = m_zoom](double progress) {
         show(from + (center - from) * ease(Easing::OutExpo, progress), std::lerp(fromZoom, zoom, progress));
     };
-    m_glide = clock().tween(*this, {.time = 400ms, .easing = Easing::InOutQuad, .onStep = step, .onComplete = [this] { drawTiles(); }});
+    m_glide = clock().tween(
+        *this, {.time = 400ms, .easing = Easing::InOutQuad, .onStep = step, .onComplete = [this] { drawTiles(); }});
 }
 
 void MapView::zoomAbout(QPointF local, double steps)
@@ -131,11 +140,13 @@ bool MapView::handleTouch(const Touch &touch)
         m_fingers.erase(touch.id);
     } else if (m_fingers.contains(touch.id)) {
         const QPointF before = std::exchange(m_fingers[touch.id], at);
-        const auto other = std::ranges::find_if(m_fingers, [&](const auto &finger) { return finger.first != touch.id; });
+        const auto other =
+            std::ranges::find_if(m_fingers, [&](const auto &finger) { return finger.first != touch.id; });
         if (other == m_fingers.end())
             glide(m_center - (at - before) / worldSize(), m_zoom, false);
         else
-            zoomAbout(other->second, std::log2((QLineF(other->second, at).length() + 1) / (QLineF(other->second, before).length() + 1)));
+            zoomAbout(other->second, std::log2((QLineF(other->second, at).length() + 1)
+                                               / (QLineF(other->second, before).length() + 1)));
     }
     return true;
 }
@@ -146,7 +157,8 @@ void MapView::addMarker(const MapMarker &marker)
     const QSizeF size = marker.picture.size().scaled(markerHeight, markerHeight, Qt::KeepAspectRatio);
     pin.add<Image>({.anchor = Anchor::bottom}, marker.picture, size.width(), size.height());
     auto &callout = pin.add<Group>({.y = -markerHeight - 56});
-    callout.add<Text>({.y = -16}, marker.title, TextStyle{.font = Font::Bold, .size = 28, .color = grey(0.2), .maxWidth = 520});
+    callout.add<Text>({.y = -16}, marker.title,
+                      TextStyle{.font = Font::Bold, .size = 28, .color = grey(0.2), .maxWidth = 520});
     callout.add<Text>({.y = 18}, marker.subtitle, TextStyle{.size = 24, .color = grey(0.4), .maxWidth = 520});
     auto &paper = callout.add<Rect>({}, callout.width() + 40, 92, white, 12);
     paper.setStroke(grey(0, 0.2), 2);
@@ -184,17 +196,21 @@ void MapView::drawGrid()
     const GeoPoint southEast = unproject(m_center + box.bottomRight() / worldSize());
     const double step = roundStep(gridPitch / worldSize() * 360);
     const TextStyle label{.size = 22, .color = ink};
-    for (auto line = qint64(std::ceil(northWest.longitude / step)); double(line) * step <= southEast.longitude; ++line) {
+    for (auto line = qint64(std::ceil(northWest.longitude / step)); double(line) * step <= southEast.longitude;
+         ++line) {
         const double x = toLocal(project({0, double(line) * step})).x();
         m_grid.add<Rect>({.x = x, .alpha = 0.3}, 2, box.height(), ink);
-        m_grid.add<Text>({.x = x + 6, .y = box.top() + 6, .anchor = Anchor::topLeft}, degreesText(double(line) * step, 'E', 'W'), label);
+        m_grid.add<Text>({.x = x + 6, .y = box.top() + 6, .anchor = Anchor::topLeft},
+                         degreesText(double(line) * step, 'E', 'W'), label);
     }
     const double north = std::min(northWest.latitude, highestLatitude);
-    for (auto line = qint64(std::ceil(std::max(southEast.latitude, -highestLatitude) / step)); double(line) * step <= north; ++line) {
+    for (auto line = qint64(std::ceil(std::max(southEast.latitude, -highestLatitude) / step));
+         double(line) * step <= north; ++line) {
         const double y = toLocal(project({double(line) * step, 0})).y();
         m_grid.add<Rect>({.y = y, .alpha = 0.3}, box.width(), 2, ink);
         if (y > box.top() + 64)
-            m_grid.add<Text>({.x = box.left() + 6, .y = y - 4, .anchor = Anchor::bottomLeft}, degreesText(double(line) * step, 'N', 'S'), label);
+            m_grid.add<Text>({.x = box.left() + 6, .y = y - 4, .anchor = Anchor::bottomLeft},
+                             degreesText(double(line) * step, 'N', 'S'), label);
     }
 }
 
@@ -229,12 +245,14 @@ void MapView::fetch(const Tile &tile, const QString &pattern)
 {
     const auto [zoom, column, row] = tile;
     QString address = pattern;
-    address.replace("{z}", QString::number(zoom)).replace("{x}", QString::number(column)).replace("{y}", QString::number(row));
+    address.replace("{z}", QString::number(zoom))
+        .replace("{x}", QString::number(column))
+        .replace("{y}", QString::number(row));
     m_tiles[tile] = {};
     m_http.send({.address = address}, m_downloads, guard([this, tile](const HttpResponse &response) {
-        m_tiles[tile] = Picture(response.isSuccess() ? decodePicture(response.body) : QImage());
-        drawTiles();
-    }));
+                    m_tiles[tile] = Picture(response.isSuccess() ? decodePicture(response.body) : QImage());
+                    drawTiles();
+                }));
 }
 
 } // namespace vindolo

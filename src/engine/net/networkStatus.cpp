@@ -10,7 +10,8 @@ void NetworkStatus::ping(const QString &address, Millis timeout, Owner &owner, s
 {
     auto *socket = new QTcpSocket(&m_sockets);
     const auto timers = std::make_shared<Owner>(); // lives in the socket's connections
-    const auto end = [this, socket, start = m_clock.now(), done = std::function<void(const Report &)>(owner.guard(std::move(done)))](bool reached) {
+    const auto end = [this, socket, start = m_clock.now(),
+                      done = std::function<void(const Report &)>(owner.guard(std::move(done)))](bool reached) {
         if (!socket->parent())
             return;
         socket->setParent(nullptr);
@@ -20,8 +21,10 @@ void NetworkStatus::ping(const QString &address, Millis timeout, Owner &owner, s
         done({reached, reached && medium == QNetworkInformation::TransportMedium::WiFi,
               reached && medium == QNetworkInformation::TransportMedium::Cellular, m_clock.now() - start});
     };
-    QObject::connect(socket, &QTcpSocket::connected, socket, [end, timers] { end(true); }, Qt::QueuedConnection);
-    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [end] { end(false); }, Qt::QueuedConnection);
+    QObject::connect(
+        socket, &QTcpSocket::connected, socket, [end, timers] { end(true); }, Qt::QueuedConnection);
+    QObject::connect(
+        socket, &QTcpSocket::errorOccurred, socket, [end] { end(false); }, Qt::QueuedConnection);
     m_clock.after(timeout, *timers, [end] { end(false); });
     const QUrl url(address);
     socket->connectToHost(url.host(), quint16(url.port(url.scheme() == "https" ? 443 : 80)));

@@ -17,7 +17,8 @@
 namespace vindolo {
 
 namespace {
-template <class Plugin> Plugin *loaded(std::unique_ptr<Plugin> &plugin, const QString &file)
+template <class Plugin>
+Plugin *loaded(std::unique_ptr<Plugin> &plugin, const QString &file)
 {
     if (!plugin) {
         if (const auto entry = reinterpret_cast<Plugin *(*)()>(QLibrary::resolve(file, pluginEntry)))
@@ -44,7 +45,8 @@ bool hasMailProgram()
 }
 } // namespace
 
-Desktop::Desktop(QString pluginFolder) : m_pluginFolder(std::move(pluginFolder)), m_loudspeaker(openPulseLoudspeaker()) {}
+Desktop::Desktop(QString pluginFolder) : m_pluginFolder(std::move(pluginFolder)), m_loudspeaker(openPulseLoudspeaker())
+{}
 
 Desktop::~Desktop()
 {

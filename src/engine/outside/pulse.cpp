@@ -115,8 +115,7 @@ private:
 
 class Capture : public Microphone {
 public:
-    explicit Capture(int rate)
-        : m_samples{.rate = rate}, m_thread([this](const std::stop_token &stop) { run(stop); })
+    explicit Capture(int rate) : m_samples{.rate = rate}, m_thread([this](const std::stop_token &stop) { run(stop); })
     {}
 
     Samples finish() override

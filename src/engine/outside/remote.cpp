@@ -19,8 +19,10 @@ void Geocoder::search(const QString &text, Owner &owner, std::function<void(std:
         const QJsonValue place = response.json()[0];
         bool hasLatitude = false;
         bool hasLongitude = false;
-        const GeoPoint point{place["lat"].toVariant().toDouble(&hasLatitude), place["lon"].toVariant().toDouble(&hasLongitude)};
-        const bool isOnEarth = hasLatitude && hasLongitude && std::abs(point.latitude) <= 90 && std::abs(point.longitude) <= 180;
+        const GeoPoint point{place["lat"].toVariant().toDouble(&hasLatitude),
+                             place["lon"].toVariant().toDouble(&hasLongitude)};
+        const bool isOnEarth =
+            hasLatitude && hasLongitude && std::abs(point.latitude) <= 90 && std::abs(point.longitude) <= 180;
         done(response.isSuccess() && isOnEarth ? std::optional(point) : std::nullopt);
     });
 }
@@ -87,20 +89,22 @@ void PushDelivery::listen(const QString &token)
 void PushDelivery::poll()
 {
     const QString address = m_settings.value("pushService") + "devices/" + urlEscape(m_token) + "/notifications";
-    m_http.send({.address = address, .timeout = pollTimeout, .isLongPoll = true}, m_polling, [this](const HttpResponse &response) {
-        const QJsonValue news = response.isSuccess() ? response.json()["notifications"] : QJsonValue();
-        const bool isWell = news.isArray() || response.error == HttpResponse::Error::Timeout;
-        m_clock.after(isWell ? pollPause : pollRetry, m_polling, [this] { poll(); });
-        for (const QJsonValue entry : news.toArray())
-            received.emit({entry["alert"].toString(), entry["custom"].toObject()});
-    });
+    m_http.send({.address = address, .timeout = pollTimeout, .isLongPoll = true}, m_polling,
+                [this](const HttpResponse &response) {
+                    const QJsonValue news = response.isSuccess() ? response.json()["notifications"] : QJsonValue();
+                    const bool isWell = news.isArray() || response.error == HttpResponse::Error::Timeout;
+                    m_clock.after(isWell ? pollPause : pollRetry, m_polling, [this] { poll(); });
+                    for (const QJsonValue entry : news.toArray())
+                        received.emit({entry["alert"].toString(), entry["custom"].toObject()});
+                });
 }
 
 bool showSocialSheet(Outside &outside, const Settings &settings, SocialService service, const QString &message,
                      const QString &link)
 {
     if (service == SocialService::Facebook)
-        return outside.openAddress(withQuery(settings.value("socialSharePage") + "sharer.php", {{"u", link}, {"quote", message}}));
+        return outside.openAddress(
+            withQuery(settings.value("socialSharePage") + "sharer.php", {{"u", link}, {"quote", message}}));
     return outside.openAddress(withQuery(settings.value("microblogSharePage") + "intent/tweet", {{"text", message}}));
 }
 

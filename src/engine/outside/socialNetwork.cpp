@@ -28,7 +28,8 @@ void SocialNetwork::login(const QStringList &permissions, Owner &owner, std::fun
     };
     if (token().isEmpty())
         return ask();
-    request("GET", "me", {}, owner, [=, this](const QJsonValue &profile) { profile.isObject() ? done(token()) : ask(); });
+    request("GET", "me", {}, owner,
+            [=, this](const QJsonValue &profile) { profile.isObject() ? done(token()) : ask(); });
 }
 
 void SocialNetwork::logout()
@@ -52,18 +53,21 @@ void SocialNetwork::showDialog(const QString &name, const Query &parameters, Own
     showPage(name, parameters + Query{{"access_token", token()}}, owner, std::move(done));
 }
 
-void SocialNetwork::showPage(const QString &name, Query parameters, Owner &owner, std::function<void(const QString &)> done)
+void SocialNetwork::showPage(const QString &name, Query parameters, Owner &owner,
+                             std::function<void(const QString &)> done)
 {
     const QString base = m_settings.value("socialNetwork");
     const QString lastStop = base + "connect/done";
     const Device &device = m_stage.device();
 
     auto &modal = m_stage.system().add<Modal>({}, 0.85);
-    const auto finish = [&modal, done = std::function<void(const QString &)>(owner.guard(std::move(done)))](const QString &address) {
-        modal.remove();
-        done(address);
-    };
-    auto &view = modal.panel().add<WebView>({.y = barHeight / 2}, m_outside, device.width(), device.height() - barHeight);
+    const auto finish =
+        [&modal, done = std::function<void(const QString &)>(owner.guard(std::move(done)))](const QString &address) {
+            modal.remove();
+            done(address);
+        };
+    auto &view =
+        modal.panel().add<WebView>({.y = barHeight / 2}, m_outside, device.width(), device.height() - barHeight);
     addCloseButton(modal.panel(), {device.centerX() - 60, barHeight / 2 - device.centerY()}, [finish] { finish({}); });
     modal.rejected.connect(modal, [finish] { finish({}); });
     view.failed.connect(modal, [finish](const QString &) { finish({}); });

@@ -27,7 +27,8 @@ public:
                  std::function<void(const QJsonValue &)> done);
     /// Shows a dialog such as "apprequests". Calls back with the address that it ended on, or with an empty text
     /// when it was closed or failed.
-    void showDialog(const QString &name, const Query &parameters, Owner &owner, std::function<void(const QString &)> done);
+    void showDialog(const QString &name, const Query &parameters, Owner &owner,
+                    std::function<void(const QString &)> done);
 
 private:
     QString token() const;

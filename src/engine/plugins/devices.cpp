@@ -59,8 +59,9 @@ public:
     {
         m_session.setCamera(&m_camera);
         m_session.setVideoSink(&m_sink);
-        QObject::connect(&m_camera, &QCamera::errorOccurred, &m_sink,
-                         [this](QCamera::Error, const QString &message) { m_events.failed(message); }, Qt::QueuedConnection);
+        QObject::connect(
+            &m_camera, &QCamera::errorOccurred, &m_sink,
+            [this](QCamera::Error, const QString &message) { m_events.failed(message); }, Qt::QueuedConnection);
     }
 
     void play() override { m_camera.start(); }

@@ -96,7 +96,8 @@ public:
 
     void wheel(QPointF position, QPointF amount) override
     {
-        QWheelEvent event(position, position, {}, -amount.toPoint(), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(position, position, {}, -amount.toPoint(), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(receiver(), &event);
     }
 

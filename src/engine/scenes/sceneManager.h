@@ -30,7 +30,11 @@ public:
 
 protected:
     /// The parameters of the change that showed the scene last; null when there were none of this type.
-    template <class Params> const Params *params() const { return std::any_cast<Params>(&m_params); }
+    template <class Params>
+    const Params *params() const
+    {
+        return std::any_cast<Params>(&m_params);
+    }
 
     virtual void willShow() {}
     virtual void didShow() {}

@@ -84,7 +84,9 @@ void ScrollView::scrollTo(QPointF offset, Millis time, Action onComplete)
     stop();
     if (time <= 0ms)
         moveContent(offset);
-    const auto step = [this, offset, from = m_offset](double progress) { moveContent(from + (offset - from) * progress); };
+    const auto step = [this, offset, from = m_offset](double progress) {
+        moveContent(from + (offset - from) * progress);
+    };
     m_glide = clock().tween(
         m_moving, {.time = time, .easing = Easing::OutQuad, .onStep = guard(step), .onComplete = guard([onComplete] {
                                                                                        if (onComplete)
@@ -152,7 +154,8 @@ void ScrollView::drag(const Touch &touch)
     if (!m_axis) {
         if (touch.travel().manhattanLength() < axisSlop)
             return;
-        const Axis axis = std::abs(touch.travel().y()) >= std::abs(touch.travel().x()) ? Axis::Vertical : Axis::Horizontal;
+        const Axis axis =
+            std::abs(touch.travel().y()) >= std::abs(touch.travel().x()) ? Axis::Vertical : Axis::Horizontal;
         if (!scrolls(axis) && handOverDrag(touch, axis)) {
             m_finger.reset();
             return settle();
@@ -194,7 +197,8 @@ void ScrollView::letGo(const Touch &touch)
 
     const Millis span = m_samples.back().first - m_samples.front().first;
     const bool wasMoving = span > 0ms && touch.time - m_samples.back().first < velocityWindow;
-    const QPointF velocity = wasMoving ? (m_samples.back().second - m_samples.front().second) / span.count() : QPointF();
+    const QPointF velocity =
+        wasMoving ? (m_samples.back().second - m_samples.front().second) / span.count() : QPointF();
     const auto limited = [this](double speed, Axis axis) {
         return scrolls(axis) ? std::clamp(speed, -m_style.maxVelocity, m_style.maxVelocity) : 0;
     };

@@ -37,7 +37,8 @@ void Switch::drawFaces(const SwitchStyle &style)
         case SwitchStyle::Kind::Checkbox:
             face->add<Rect>({}, size - line, size - line, on ? style.color : white, line).setStroke(style.color, line);
             if (on) {
-                const QPolygonF tick({QPointF(-0.25, 0) * size, QPointF(-0.07, 0.18) * size, QPointF(0.26, -0.19) * size});
+                const QPolygonF tick(
+                    {QPointF(-0.25, 0) * size, QPointF(-0.07, 0.18) * size, QPointF(0.26, -0.19) * size});
                 face->add<Line>({}, tick, white, line);
             }
             break;

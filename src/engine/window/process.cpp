@@ -31,7 +31,9 @@ void quitOnTerminationSignals(QObject &context)
 }
 
 SingleInstance::SingleInstance(const QString &folder)
-    : m_name("vindolo-" + QCryptographicHash::hash(QDir(folder).absolutePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16)),
+    : m_name(
+        "vindolo-"
+        + QCryptographicHash::hash(QDir(folder).absolutePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16)),
       m_lock(folder + "/running.lock")
 {
     m_lock.setStaleLockTime(0);

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 
+#include <QTouchEvent>
 #include <QWidget>
 
 namespace vindolo {
