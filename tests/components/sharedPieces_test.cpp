@@ -41,7 +41,7 @@ TEST_F(SharedPieces, ADragOnAWordScrollsTheCloudAndPicksNothing)
 TEST_F(SharedPieces, AToggleOnASheetIgnoresTouchesWhileItSteps)
 {
     auto &sheet = root.add<BottomSheet>({}, ui, 400);
-    auto &toggle = sheet.content().add<Toggle>({.y = 80}, ui, "voice_over");
+    auto &toggle = sheet.content().add<ToggleRow>({.y = 80}, ui, "voice_over");
     sheet.dimTouched.connect(sheet, [&] { sheet.close(); });
     sheet.open();
     const QPointF face = user.reach("voice_over");

@@ -6,7 +6,7 @@ namespace {
 constexpr auto stepTime = 200ms;
 }
 
-Toggle::Toggle(Group &parent, Ui &ui, const QString &labelKey, int value, QStringList valueKeys)
+ToggleRow::ToggleRow(Group &parent, Ui &ui, const QString &labelKey, int value, QStringList valueKeys)
     : SettingsRow(parent, ui, labelKey),
       m_valueKeys(std::move(valueKeys)),
       m_value(value >= 0 && value < m_valueKeys.size() ? value : 0)
@@ -23,7 +23,7 @@ Toggle::Toggle(Group &parent, Ui &ui, const QString &labelKey, int value, QStrin
     });
 }
 
-void Toggle::step()
+void ToggleRow::step()
 {
     m_value = (m_value + 1) % int(m_valueKeys.size());
     m_face.setTint(ink);

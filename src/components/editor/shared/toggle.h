@@ -5,9 +5,9 @@
 
 namespace vindolo {
 
-class Toggle : public SettingsRow {
+class ToggleRow : public SettingsRow {
 public:
-    Toggle(Group &parent, Ui &ui, const QString &labelKey, int value = 0, QStringList valueKeys = {"on", "off"});
+    ToggleRow(Group &parent, Ui &ui, const QString &labelKey, int value = 0, QStringList valueKeys = {"on", "off"});
 
     /// The position in the list of values, from 0.
     int value() const { return m_value; }
