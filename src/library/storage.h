@@ -11,6 +11,14 @@ namespace vindolo {
 class Engine;
 enum class MapStyle;
 
+/// The editor's choices that outlast a screen.
+struct EditorMemory {
+    int iconSet = 0;
+    double effectTime = 50;
+    double effectAmount = 50;
+    double jpegQuality = 0.75;
+};
+
 class Storage {
 public:
     explicit Storage(Engine &engine);
@@ -40,6 +48,7 @@ public:
     std::optional<DeepLinkPayload> scheme;      ///< the pending deep link
     MapStyle mapType{};
     AnswerLayout lastAnswerLayout = AnswerLayout::List2; ///< the one built last, which a new question starts with
+    EditorMemory editor;
 
     QString endpoint() const;
     QString shareUrl() const;

@@ -1,0 +1,82 @@
+// What the page serialiser needs to know of a page that is being edited. The editor's surfaces provide it.
+#pragma once
+
+#include "data/quiz.h"
+#include "engine/owner.h"
+
+#include <QImage>
+
+namespace vindolo {
+
+/// A canvas is shown this much larger than it is stored.
+inline constexpr double shownScale = 1.25;
+
+struct ExplanationInfo {
+    QString linkTitle;
+    QString linkUrl;
+    QString explanation;
+
+    bool operator==(const ExplanationInfo &) const = default;
+};
+
+namespace ws {
+
+class LiveCanvas {
+public:
+    enum class Layers {
+        Preview,   ///< everything but the sound icon, which the player draws itself
+        Flattened, ///< the topmost photo, and the photos and icons below it
+    };
+
+    virtual ~LiveCanvas() = default;
+
+    /// The stored form, without ids and addresses of pictures, and without the flattened picture's object.
+    virtual Canvas serialise() const = 0;
+    virtual bool hasPhoto() const = 0;
+    virtual QImage capture(Layers layers, QSize pixels, const QColor &ground) = 0;
+
+    // Both are cleared by a save that succeeds, and only by that.
+    bool update = false;      ///< the canvas has changed; on an answer box the host also sets it for the switch
+    bool soundUpdate = false; ///< there is a new recording
+
+    QString url; ///< of the stored flattened picture
+    QString soundResourceUrl;
+    std::optional<AltResourceUrls> altResourceUrls;
+    std::optional<EffectSettings> effect;
+
+    // The host sets these two when it loads a stored question.
+    QString questionId;
+    std::optional<ExplanationInfo> explanation;
+
+    // What a save has created at the web service, so that the try after a failure does not create it again.
+    QString createdCanvasId;
+    std::optional<Question> createdQuestion;
+};
+
+/// Hides (false) or shows (true) the editing chrome, around the capture of the page's thumbnail.
+using ShowGui = std::function<void(bool)>;
+
+struct TitlePage {
+    LiveCanvas *cover = nullptr;
+    QString title;
+    QString description;
+    QStringList tags;
+    StyleSheet styleSheet; ///< the one that the page is shown in
+    ShowGui showGui;
+};
+
+struct AnswerBox {
+    LiveCanvas *canvas = nullptr;
+    bool isCorrect = false; ///< as its switch shows it
+};
+
+struct QuestionPage {
+    LiveCanvas *question = nullptr;
+    std::vector<AnswerBox> answers; ///< in box order
+    AnswerLayout templateType = AnswerLayout::List2;
+    StyleSheet styleSheet;
+    ShowGui showGui;
+};
+
+} // namespace ws
+} // namespace vindolo
