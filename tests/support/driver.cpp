@@ -16,7 +16,7 @@ constexpr double faintest = 0.05;
 bool isInView(const Node &node)
 {
     QRectF bounds = node.contentBounds().adjusted(-1, -1, 1, 1);
-    for (const Group *group = node.parent(); group; group = group->parent()) {
+    for (const Group *group = node.parent(); group && !bounds.isEmpty(); group = group->parent()) {
         if (dynamic_cast<const ScrollView *>(group))
             bounds = group->contentBounds();
         else if (const auto clip = group->clip())
