@@ -1,0 +1,20 @@
+// The creation of a battle from a closed run.
+#pragma once
+
+#include "data/session.h"
+#include "ws/reply.h"
+
+namespace vindolo::ws {
+
+class Battles {
+public:
+    explicit Battles(Frame &frame) : m_frame(frame) {}
+
+    /// Calls back only when the battle was created.
+    void create(const SharingWave &wave, Owner &owner, const std::function<void(SharingWave)> &created);
+
+private:
+    Frame &m_frame;
+};
+
+} // namespace vindolo::ws

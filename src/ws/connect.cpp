@@ -1,0 +1,122 @@
+#include "ws/connect.h"
+
+#include "ws/availability.h"
+#include "ws/frame.h"
+#include "ws/user.h"
+
+namespace vindolo::ws {
+
+namespace {
+constexpr auto signUpTimeout = 5s;
+constexpr auto tokenCheckTimeout = 6s;
+constexpr auto signInTimeout = 10s;
+
+/// The reply's user, when that is the one who was asked for.
+std::optional<User> userNamed(const QString &username, const HttpResponse &response)
+{
+    auto user = decoded<User>(response.json());
+    return user && user->username == username.toLower() ? user : std::nullopt;
+}
+} // namespace
+
+void Connect::signUp(const NewAccount &account, Owner &owner, const Reply<User> &done)
+{
+    const Request check = asAccountRequest(m_frame.get("users/names/{}/available.json", {account.username}))
+                              .body({{"username", account.username}})
+                              .timeout(signUpTimeout);
+    checkAvailability(
+        m_frame, check, "alert_error", "username_taken", owner,
+        [=, this, &owner] { createAccount(account, owner, done); }, [done] { tell(done, std::nullopt); });
+}
+
+void Connect::createAccount(const NewAccount &account, Owner &owner, const Reply<User> &done)
+{
+    asAccountRequest(m_frame.post("users/sign_up.json?create_own_channel=1"))
+        .body("user", {{"email", account.email}, {"username", account.username}, {"password", account.password}})
+        .timeout(signUpTimeout)
+        .exchange(owner, [=, this, &owner](const HttpResponse &response) {
+            Ui &ui = m_frame.ui;
+            if (const auto user = userNamed(account.username, response))
+                return ui.dialogs.alert("alert_notice", "account_success", owner, [=] { tell(done, user); });
+            // The name has just been found free, so what is taken must be the address.
+            const QString message = refusalOf(response);
+            refuse(response.hasReply(), message == ui.text("username_taken") ? ui.text("email_taken") : message,
+                   "alert_unknown_error", owner, done);
+        });
+}
+
+void Connect::login(const Credentials &credentials, Owner &owner, const Reply<User> &done)
+{
+    asAccountRequest(m_frame.post("users/sign_in.json"))
+        .body({{"username", credentials.username}, {"password", credentials.password}})
+        .timeout(signInTimeout)
+        .exchange(owner, [=, this, &owner](const HttpResponse &response) {
+            if (const auto user = userNamed(credentials.username, response))
+                return tell(done, user);
+            QString message = refusalOf(response);
+            if (!message.isEmpty() && response.status == status::unauthorized)
+                message = m_frame.ui.text("unknown_username_or_password");
+            refuse(response.hasReply(), message, "alert_unknown_error", owner, done);
+        });
+}
+
+void Connect::authenticate(const QString &token, bool silent, Owner &owner, const std::function<void(TokenCheck)> &done)
+{
+    using enum TokenCheck::Outcome;
+    m_frame.get("users/current.json")
+        .token(token)
+        .timeout(tokenCheckTimeout)
+        .exchange(owner, [=, &ui = m_frame.ui, &owner](const HttpResponse &response) {
+            if (!response.hasReply()) {
+                const auto offline = [done] { tell(done, TokenCheck{NoConnection}); };
+                if (silent)
+                    return offline();
+                const QString message =
+                    ui.text("you_need_network_connection") + ". " + ui.text("alert_check_connection_try_again");
+                return ui.dialogs.alertText("alert_no_connection", message, owner, offline);
+            }
+            if (response.status == status::unauthorized)
+                return tell(done, TokenCheck{Expired});
+            const auto user = decoded<User>(response.json());
+            tell(done, user && user->success ? TokenCheck{Valid, user} : TokenCheck{Failed});
+        });
+}
+
+void Connect::facebook(const QString &accessToken, const SocialProfile &profile, Owner &owner, const Reply<User> &done)
+{
+    m_frame.get("users/current?create_own_channel=1")
+        .query("fb_access_token", accessToken)
+        .anonymous()
+        .exchange(owner, [=, this, &owner](const HttpResponse &response) {
+            const QJsonValue reply = response.json();
+            const QString token = reply["authentication_token"].toString();
+            if (!reply["success"].toBool() || token.isEmpty())
+                return refuse(response.hasReply(), refusalOf(response), "facebook_error", owner, done);
+            const UserChanges changes{
+                .email = profile.email, .username = profile.name, .name = profile.name, .avatarUri = profile.avatarUri};
+            m_user.update(changes, token, owner, done);
+        });
+}
+
+void Connect::exchangeShortLivedToken(const QString &token, Owner &owner, const Reply<User> &done)
+{
+    m_frame.get("users/current?create_own_channel=1")
+        .query("vd_redirect_uri", m_frame.ui.engine.settings.value("webSite"))
+        .query("short_lived_token", token)
+        .anonymous()
+        .report(Report::Silent)
+        .send(owner, done);
+}
+
+void Connect::refuse(bool hasReply, const QString &message, const QString &fallbackKey, Owner &owner,
+                     const Reply<User> &done)
+{
+    Ui &ui = m_frame.ui;
+    const auto failed = [done] { tell(done, std::nullopt); };
+    if (hasReply)
+        ui.dialogs.alertText("alert_error", message.isEmpty() ? ui.text(fallbackKey) : message, owner, failed);
+    else
+        ui.dialogs.alert("alert_no_connection", "alert_check_connection_try_again", owner, failed);
+}
+
+} // namespace vindolo::ws

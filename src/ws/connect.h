@@ -1,0 +1,52 @@
+// Signing up, signing in, and the exchange of other tokens for an account. The caller stores the user.
+#pragma once
+
+#include "data/user.h"
+#include "ws/reply.h"
+
+namespace vindolo::ws {
+
+class UserRequests;
+
+struct Credentials {
+    QString username;
+    QString password;
+};
+
+struct NewAccount {
+    QString email;
+    QString username;
+    QString password;
+};
+
+struct TokenCheck {
+    enum class Outcome { Valid, NoConnection, Expired, Failed };
+
+    Outcome outcome = Outcome::Failed;
+    std::optional<User> user; ///< when it is valid
+};
+
+class Connect {
+public:
+    Connect(Frame &frame, UserRequests &user) : m_frame(frame), m_user(user) {}
+
+    void signUp(const NewAccount &account, Owner &owner, const Reply<User> &done);
+    void login(const Credentials &credentials, Owner &owner, const Reply<User> &done);
+    /// Tests a token. Its only alert is about a missing connection, and `silent` leaves that out.
+    void authenticate(const QString &token, bool silent, Owner &owner, const std::function<void(TokenCheck)> &done);
+    /// Exchanges the social network's access token, and copies the profile into the account.
+    void facebook(const QString &accessToken, const SocialProfile &profile, Owner &owner, const Reply<User> &done);
+    /// Exchanges the token that ends a single sign-on. It shows no alert.
+    void exchangeShortLivedToken(const QString &token, Owner &owner, const Reply<User> &done);
+
+private:
+    void createAccount(const NewAccount &account, Owner &owner, const Reply<User> &done);
+    /// Alerts about a missing connection, or else with the first of the two that there is, and then reports failure.
+    void refuse(bool hasReply, const QString &message, const QString &fallbackKey, Owner &owner,
+                const Reply<User> &done);
+
+    Frame &m_frame;
+    UserRequests &m_user;
+};
+
+} // namespace vindolo::ws
