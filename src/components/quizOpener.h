@@ -41,10 +41,11 @@ public:
     void openSessionResult(const QString &quizId, const QString &sessionId, Screen previousScene);
 
 private:
-    void fetchQuiz(const QString &quizId, std::function<void(bool)> done);
-    void fetchTitleImage(const Opening &opening, const Quiz &quiz);
-    void obtainSession(const Opening &opening);
-    void showTitle(const Opening &opening, const QuizSession &session);
+    void fetchQuiz(const QString &quizId, const std::function<void(std::optional<Quiz>)> &done);
+    void fetchTitleImage(const Opening &opening, Quiz quiz);
+    void obtainSession(const Opening &opening, const Quiz &quiz);
+    void showTitle(const Opening &opening, const Quiz &quiz, const QuizSession &session);
+    void handOver(const Quiz &quiz, const Action &show);
     void giveUp(const Opening &opening);
 
     Ui &m_ui;

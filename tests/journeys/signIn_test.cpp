@@ -1,0 +1,158 @@
+#include "components/login/sso.h"
+#include "support/app.h"
+#include "support/scriptedServer.h"
+
+namespace vindolo::test {
+
+namespace {
+struct SigningIn : JourneyOnEach {};
+
+QStringList trackedActions(LocalService &service)
+{
+    QStringList actions;
+    for (const QJsonValue hit : service.get({}, "/analytics/collect").toArray())
+        actions +=
+            hit["type"] == "event" ? hit["action"].toString() + '/' + hit["label"].toString() : hit["name"].toString();
+    return actions;
+}
+} // namespace
+
+TEST_P(SigningIn, ANewcomerSignsUpAndIsStillSignedInAfterARestart)
+{
+    App app(rig, service, GetParam());
+    app.start().await(Screen::Login).snap("login");
+    app.tapKey("sign_up").fill(app.text("username"), "Nora").fill(app.text("password"), "abc").fill("Email", "nora");
+    app.snap("login-signup");
+    EXPECT_FALSE(app.texts().contains("abc"));
+    app.tapKey("sign_up");
+    EXPECT_EQ(app.alert().message, app.text("alert_email_not_valid"));
+    app.answer("OK").fill("Email", "nora@example.org");
+    app.tapKey("sign_up");
+    EXPECT_EQ(app.alert().message, app.text("password_to_short"));
+    app.answer("OK").fill(app.text("password"), "abcd");
+    app.tapKey("sign_up");
+    EXPECT_EQ(app.alert().message, app.text("account_success"));
+    app.answer("OK");
+    app.await(Screen::Library);
+    EXPECT_TRUE(app.shows("Animal Champions"));
+
+    app.start().await(Screen::Library).wait(1s);
+    EXPECT_EQ(app.storage().user().username, "nora");
+    EXPECT_THAT(trackedActions(service), testing::IsSupersetOf({"Registred User/email", "library"}));
+    EXPECT_EQ(app.sent("POST", "/support/users/").size(), 2);
+}
+ON_EVERY_PROFILE(SigningIn);
+
+TEST_F(Journey, AWrongPasswordLeavesTheFormReadyForAnotherTry)
+{
+    App app(rig, service, Profile::Desktop);
+    app.start().await(Screen::Login).type("ada\nwrong\n");
+    EXPECT_EQ(app.alert().message, app.text("unknown_username_or_password"));
+    app.press(Qt::Key_Return);
+    app.tapKey("forgot_password");
+    EXPECT_EQ(app.outside.opened, QStringList(service.origin() + "/forgot-password"));
+    app.signIn("ada");
+    EXPECT_TRUE(app.shows("Ada Lindgren"));
+}
+
+TEST_F(Journey, TheSchoolLoginGivesDanishAndThreeTabs)
+{
+    App app(rig, service, Profile::Tablet);
+    app.start().await(Screen::Login).tap("unilogin").followLink("Deny");
+    app.tap("unilogin").tap("X").tap("unilogin").followLink("Karen");
+    app.await(Screen::Library);
+    EXPECT_EQ(app.ui().language.code(), "da");
+    EXPECT_TRUE(app.storage().data.isTeacher && app.storage().data.lastuser.isEmpty());
+    EXPECT_TRUE(app.shows("Danmark rundt"));
+    app.tapKey("library_tab_school");
+    EXPECT_TRUE(app.shows("Former og figurer"));
+    app.storage().data.user->groups.clear(); // a teacher without a class of her own picks one
+    app.tapKey("library_tab_class").snap("library-classes").tap("5.A");
+    EXPECT_TRUE(app.shows("Sjov med brøker"));
+    app.openMenu("teacher_forum").wait(1s);
+    EXPECT_TRUE(
+        app.outside.opened.value(0).endsWith("redirect_back?authentication_token=" + app.storage().user().token));
+    EXPECT_TRUE(app.isUsable());
+}
+
+TEST_F(Journey, TheSocialLoginWaitsForTheUserAndIsRenewedWithoutAsking)
+{
+    App app(rig, service, Profile::Phone);
+    app.start().await(Screen::Login).tap("facebook").wait(20s);
+    EXPECT_FALSE(app.hasAlert());
+    app.followLink("Fiona");
+    app.await(Screen::Library).start().await(Screen::Library);
+    EXPECT_EQ(app.storage().user().displayName, "Fiona Hale");
+}
+
+TEST(SingleSignOn, TakesATokenOnlyFromOurOwnHosts)
+{
+    using enum SignOnStep::Kind;
+    const std::tuple<const char *, SignOnStep::Kind, const char *> cases[] = {
+        {"https://site.example/?short_lived_token=a%20b&x=1", Token, "a b"},
+        {"https://account.example/done#short_lived_token=t", Token, "t"},
+        {"https://site.example/short_lived_token", Token, ""},
+        {"https://site.example.evil.example/?short_lived_token=t", Continue, ""},
+        {"https://evil.example/?next=site.example&short_lived_token=t", Continue, ""},
+        {"https://site.example/welcome", Returning, ""},
+        {"https://site.example/?denied=1&short_lived_token=t", Denied, ""},
+    };
+    for (const auto &[address, kind, token] : cases) {
+        const SignOnStep step = signOnStepAt(address, "https://site.example", "https://account.example/");
+        EXPECT_TRUE(step.kind == kind && step.token == token) << address;
+    }
+}
+
+TEST_F(Journey, ResumingTestsTheTokenAgain)
+{
+    ScriptedServer faults(rig);
+    App app(rig, service, Profile::Android, "guest");
+    const auto resume = [&] { app.send(SystemEvent::Kind::Suspend).send(SystemEvent::Kind::Resume).wait(1s); };
+
+    resume();
+    EXPECT_TRUE(app.isUsable() && app.storage().user().isGuest);
+    faults.intercept(app.engine().http, "users/current", Scripted::noReply());
+    resume();
+    app.answer("OK");
+    EXPECT_TRUE(app.isOn(Screen::Library) && app.storage().isSignedIn());
+
+    app.storage().data.settings.staySignedIn = Toggle::Off;
+    resume();
+    EXPECT_EQ(app.alert().message, app.text("session_expired"));
+    app.answer("OK");
+    app.await(Screen::Login);
+    EXPECT_FALSE(app.storage().data.user);
+}
+
+TEST_F(Journey, ARefusalDuringThePreloadEndsOnAUsableSignInScreen)
+{
+    ScriptedServer faults(rig);
+    App app(rig, service, Profile::Desktop);
+    faults.intercept(app.engine().http, "style_sheets", {401, "{}"});
+    app.remember("ada").start().signIn("bo");
+    EXPECT_TRUE(app.shows("Bo Madsen"));
+}
+
+TEST_F(Journey, TheBackKeyAsksToQuitDuringTheSplashWhichSurvivesAVideoError)
+{
+    App app(rig, service, Profile::Android);
+    app.outside.videoError = "No decoder";
+    app.start().press(Qt::Key_Escape);
+    EXPECT_EQ(app.alert().message, app.text("want_to_quit"));
+    app.answer(app.text("yes"));
+    EXPECT_TRUE(app.outside.hasQuit && !app.outside.idleTimer);
+    EXPECT_EQ(app.alert().message, "No decoder");
+    app.answer("OK");
+    app.await(Screen::Login);
+}
+
+TEST_F(Journey, VoiceOverReadsWhatIsTypedButNeverThePassword)
+{
+    App app(rig, service, Profile::Phone);
+    EXPECT_TRUE(app.engine().files.write(inCaches("data.txt"), R"({"settings": {"voice_over": 1}})"));
+    app.start().await(Screen::Login).fill(app.text("username"), "bo\nxyz").tapAt({5, 5});
+    EXPECT_THAT(app.outside.spoken, testing::IsSupersetOf({"Vindolo", "b", "o", "bo", "dot", "dot", "dot"}));
+    EXPECT_THAT(app.outside.spoken, testing::Not(testing::Contains(testing::AnyOf("x", "xyz"))));
+}
+
+} // namespace vindolo::test
