@@ -1,0 +1,67 @@
+#include "components/finalscreen/cardStrip.h"
+
+#include "engine/input/input.h"
+
+#include <cmath>
+
+namespace vindolo::finalscreen {
+
+namespace {
+constexpr double sidewaysSlop = 10;
+constexpr double verticalSlop = 30;
+constexpr auto samplePeriod = 50ms;
+constexpr double slowestFling = 5;
+constexpr double flingReach = 3; // samples
+} // namespace
+
+void CardStrip::follow(Node &area)
+{
+    area.onTouch(*this, [this, &area](const Touch &touch) {
+        if (touch.phase == Phase::Began) {
+            input().setFocus(touch, &area);
+            grab();
+        } else if (!m_sampling.isActive()) {
+            return false;
+        } else if (touch.phase == Phase::Moved) {
+            drag(touch);
+        } else {
+            letGo();
+            if (touch.phase == Phase::Ended && !m_isDragging)
+                tapped.emit();
+        }
+        return true;
+    });
+}
+
+void CardStrip::grab()
+{
+    stopAnimations();
+    m_grabbedAt = x();
+    m_velocity = 0;
+    m_isDragging = false;
+    m_sampling.cancel();
+    m_sampling = clock().every(samplePeriod, *this,
+                               [this, last = x()]() mutable { m_velocity = x() - std::exchange(last, x()); });
+}
+
+void CardStrip::drag(const Touch &touch)
+{
+    if (!m_isDragging && std::abs(touch.travel().y()) > verticalSlop) {
+        letGo();
+        handOverDrag(touch, Axis::Vertical);
+        return;
+    }
+    m_isDragging = m_isDragging || std::abs(touch.travel().x()) > sidewaysSlop;
+    if (m_isDragging)
+        setX(m_grabbedAt + touch.travel().x());
+}
+
+void CardStrip::letGo()
+{
+    m_sampling.cancel();
+    const double target = x() + (std::abs(m_velocity) > slowestFling ? flingReach * m_velocity : 0);
+    const int card = std::clamp(int(std::lround(-target / pitch)), 0, std::max(m_count - 1, 0));
+    animate({.x = -card * pitch, .time = 400ms, .easing = Easing::OutQuad}, [this, card] { settled.emit(card); });
+}
+
+} // namespace vindolo::finalscreen

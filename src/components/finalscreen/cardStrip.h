@@ -1,0 +1,34 @@
+// A row of cards that is swiped sideways and comes to rest with one of them in the middle.
+#pragma once
+
+#include "engine/display/group.h"
+
+namespace vindolo::finalscreen {
+
+class CardStrip : public Group {
+public:
+    static constexpr double pitch = 600;
+
+    /// Card i belongs at x = i * pitch.
+    CardStrip(Group &parent, int count) : Group(parent), m_count(count) {}
+
+    /// Follows the touches of a node that holds the strip. A vertical drag is handed to the scroll view around it.
+    void follow(Node &area);
+
+    /// The card in the middle, from 0.
+    Signal<int> settled;
+    Signal<> tapped;
+
+private:
+    void grab();
+    void drag(const Touch &touch);
+    void letGo();
+
+    int m_count;
+    double m_grabbedAt = 0;
+    double m_velocity = 0; // units a sample
+    bool m_isDragging = false;
+    Handle m_sampling; // active while a finger is down
+};
+
+} // namespace vindolo::finalscreen
