@@ -4,6 +4,11 @@
 
 namespace vindolo {
 
+bool Quiz::hidesCorrectAnswers() const
+{
+    return !showCorrectAnswers && unknown.value("show_correct_answers").isBool();
+}
+
 void fields(Mapping &map, Answer &answer)
 {
     map("_id", answer.id);

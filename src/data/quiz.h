@@ -136,6 +136,9 @@ struct Quiz : Record {
     std::vector<ResultValue> resultValues; ///< "active_result_value_table.result_values"
     std::optional<Prize> prize;
     bool shouldUpdate = false; ///< local: the card picture must be fetched again
+
+    /// The author has switched `showCorrectAnswers` off, as opposed to never having set it.
+    bool hidesCorrectAnswers() const;
 };
 
 /// A list's entry is a quiz without questions and canvases; in the own channel a saved quiz may take its place whole.

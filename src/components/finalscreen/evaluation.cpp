@@ -84,8 +84,9 @@ double Evaluation::buildSolo()
     addText({.x = soloValueX, .y = labelY}, m_results.text("time"), {.size = 33});
     addValue({soloValueX, labelY + valueBelowLabel}, soloValueBox, timeText(run), {.size = 33});
 
-    Text &score = addText({.y = labelY + 170, .scale = 0.85}, QString::number(run.score) + ' ' + m_results.text("points"),
-                          {.font = Font::Bold, .size = 45, .maxWidth = textWidth});
+    Text &score =
+        addText({.y = labelY + 170, .scale = 0.85}, QString::number(run.score) + ' ' + m_results.text("points"),
+                {.font = Font::Bold, .size = 45, .maxWidth = textWidth});
 
     m_opening = [=, this, &name, &pie, &score, &explanation] {
         name.animate({.scale = nameScale, .time = 400ms, .easing = Easing::OutBack});
@@ -183,7 +184,8 @@ void Evaluation::addValue(QPointF place, QSizeF box, const QString &value, TextS
 
 void Evaluation::countUp(Pie &pie, const QuizSession &run, Action done)
 {
-    after(pieDelay, [&pie, angle = run.correctnessRate * 360 / 100, done = std::move(done)] { pie.start(angle, done); });
+    after(pieDelay,
+          [&pie, angle = run.correctnessRate * 360 / 100, done = std::move(done)] { pie.start(angle, done); });
 }
 
 } // namespace vindolo::finalscreen

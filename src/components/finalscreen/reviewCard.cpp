@@ -63,10 +63,9 @@ void ReviewCard::buildFront()
 
 void ReviewCard::addPicture(Group &parent, QPointF place, QSizeF size, const std::optional<Canvas> &canvas)
 {
-    m_pictures.push_back(&parent.add<FetchedPicture>({.x = place.x(), .y = place.y()}, m_ui, size,
-                                                     canvas ? canvas->previewUri() : QString(),
-                                                     taker::pictureFile(canvas),
-                                                     withAlpha(m_results.style.color(StyleColor::Text), 0.5)));
+    m_pictures.push_back(&parent.add<FetchedPicture>(
+        {.x = place.x(), .y = place.y()}, m_ui, size, canvas ? canvas->previewUri() : QString(),
+        taker::pictureFile(canvas), withAlpha(m_results.style.color(StyleColor::Text), 0.5)));
 }
 
 void ReviewCard::showCheckmarks(bool shown)
@@ -116,12 +115,12 @@ void ReviewCard::buildBack()
     if (isWebAddress(m_question.explanationLinkUrl))
         addLink();
 
-    auto &text = m_back->add<Text>(
-        {.x = m_frame.left() + textInset, .y = m_frame.top() + textTop, .anchor = Anchor::topLeft},
-        m_question.explanation,
-        TextStyle{.size = explanationSize(m_question.explanation),
-                  .color = m_results.style.color(StyleColor::Text),
-                  .width = m_frame.width() - 2 * textInset});
+    auto &text =
+        m_back->add<Text>({.x = m_frame.left() + textInset, .y = m_frame.top() + textTop, .anchor = Anchor::topLeft},
+                          m_question.explanation,
+                          TextStyle{.size = explanationSize(m_question.explanation),
+                                    .color = m_results.style.color(StyleColor::Text),
+                                    .width = m_frame.width() - 2 * textInset});
     fitHeight(text, m_frame.height() / 1.22);
 }
 
@@ -129,10 +128,9 @@ void ReviewCard::addLink()
 {
     const QString &title = m_question.explanationLinkTitle;
     auto &link = m_back->add<Group>({.y = m_frame.bottom() - linkAboveFoot});
-    auto &label = link.add<Text>({}, title.isEmpty() ? m_ui.text("read_more") : title,
-                                 TextStyle{.size = 40,
-                                           .color = m_results.style.color(StyleColor::Overlay),
-                                           .maxWidth = m_frame.width() - 100});
+    auto &label = link.add<Text>(
+        {}, title.isEmpty() ? m_ui.text("read_more") : title,
+        TextStyle{.size = 40, .color = m_results.style.color(StyleColor::Overlay), .maxWidth = m_frame.width() - 100});
     auto &plate = link.add<Rect>({.alpha = 0.8}, label.width() + 44, label.height() + 18,
                                  m_results.style.color(StyleColor::Text), 8);
     plate.toBack();

@@ -45,7 +45,7 @@ void ScrollingForm::addRow(const FormRow &row)
     input.setName(row.label + " field");
     input.setText(row.text);
     if (row.isSecure)
-        input.speak = m_ui.text("dot");
+        input.speak = "dot";
     input.began.connect(*this, [this, index] { soon([this, index] { scrollTo(index); }); });
     input.submitted.connect(*this, [this, index] { submit(index); });
     m_fields.push_back(&input);

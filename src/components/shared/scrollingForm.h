@@ -7,7 +7,7 @@
 namespace vindolo {
 
 struct FormStyle {
-    double top = 250;  ///< of the first label's centre, below the top of the design area
+    double top = 250;   ///< of the first label's centre, below the top of the design area
     double pitch = 135; ///< from one row to the next
     double labelSize = 32;
     double labelInset = 5; ///< from the box's left edge

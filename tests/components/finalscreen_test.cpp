@@ -1,0 +1,78 @@
+#include "components/finalscreen/rules.h"
+#include "data/languages/finalscreen.h"
+#include "library/utils.h"
+#include "support/printers.h"
+
+namespace vindolo::test {
+namespace {
+using namespace finalscreen;
+
+TEST(Results, TheyAreToldInTheQuizsLanguageOrElseInEnglish)
+{
+    EXPECT_EQ(ResultTexts("da")("wrong_category"), "Forkert kategori");
+    EXPECT_EQ(ResultTexts("es")("you_win"), "¡Ganastes!");
+    EXPECT_EQ(ResultTexts("de")("you_win"), "You win!");
+    EXPECT_EQ(ResultTexts("es")("terms2"), "");
+}
+
+TEST(Results, TheTimeIsTheRunsOwnOrTheSumOfItsPicks)
+{
+    QuizSession run{.inputs = {{.time = 3'600'000}, {.time = 83'500}}};
+    EXPECT_EQ(timeText(run), "01:01:23");
+    run.totalTime = 999;
+    EXPECT_EQ(timeText(run), "00:00:00");
+}
+
+TEST(Results, ABattleIsSeenFromTheViewersSide)
+{
+    const QuizSession ada{.score = 9, .taker = {.id = "ada", .displayName = QString(25, 'a')}};
+    const QuizSession bo{.score = 5, .taker = {.id = "bo"}};
+    EXPECT_EQ(verdictKey(ada, bo, "ada"), "you_win");
+    EXPECT_EQ(verdictKey(ada, bo, "bo"), "you_lose");
+    EXPECT_EQ(verdictKey(bo, ada, "ada"), "you_win");
+    EXPECT_EQ(verdictKey(bo, ada, "bo"), "you_lose");
+    EXPECT_EQ(verdictKey(ada, bo, "teacher"), "");
+    EXPECT_EQ(verdictKey(ada, ada, "teacher"), "draw");
+    EXPECT_EQ(shortName(ada.taker, "ada", "You"), "You");
+    EXPECT_EQ(shortName(ada.taker, "bo", "You"), QString(17, 'a') + "..");
+}
+
+TEST(Results, TheReviewMarksThePickAndTheRightAnswers)
+{
+    using enum MarkKind;
+    using Marks = std::vector<std::optional<MarkKind>>;
+    const Question question{.id = "q",
+                            .answers = {{.id = "a", .right = true}, {.id = "b"}, {.id = "c", .wrong = true}}};
+    const auto marks = [&](const std::vector<SessionInput> &inputs, bool isPoll) {
+        Marks all;
+        for (const Answer &answer : question.answers)
+            all.push_back(markOf(answer, question, inputs, isPoll));
+        return all;
+    };
+    EXPECT_EQ(marks({{.questionId = "q", .answer = Answer{.id = "b"}}}, false), (Marks{Right, Wrong, {}}));
+    EXPECT_EQ(marks({{.questionId = "q", .answer = Answer{.id = "b"}, .correct = true}}, false),
+              (Marks{Right, Right, {}}));
+    EXPECT_EQ(marks({{.questionId = "other", .answer = Answer{.id = "b"}}}, false), (Marks{Right, {}, Wrong}));
+    EXPECT_EQ(marks({{.questionId = "q", .answerId = "b"}}, true), (Marks{{}, Chosen, {}}));
+    EXPECT_EQ(marks({}, true), Marks(3));
+}
+
+TEST(Results, ACompetitionIsOnWhileItIsActiveInTimeAndAsksForSomething)
+{
+    const Prize prize{.status = "active",
+                      .collectPhoneNumbers = true,
+                      .validFrom = utils::timeStampToString(1000),
+                      .validTo = utils::timeStampToString(2000)};
+    for (const auto &[now, isOn] : {std::pair{1000, false}, {1001, true}, {1999, true}, {2000, false}})
+        EXPECT_EQ(isCompetitionOn({.prize = prize}, now), isOn) << now;
+
+    std::array spoilt{prize, prize, prize};
+    spoilt[0].status = "closed";
+    spoilt[1].collectPhoneNumbers = false;
+    spoilt[2].validTo = "soon";
+    for (const Prize &each : spoilt)
+        EXPECT_FALSE(isCompetitionOn({.prize = each}, 1500));
+}
+
+} // namespace
+} // namespace vindolo::test
