@@ -1,15 +1,12 @@
 // What the page serialiser needs to know of a page that is being edited. The editor's surfaces provide it.
 #pragma once
 
-#include "data/quiz.h"
+#include "data/answerLayouts.h"
 #include "engine/owner.h"
 
 #include <QImage>
 
 namespace vindolo {
-
-/// A canvas is shown this much larger than it is stored.
-inline constexpr double shownScale = 1.25;
 
 struct ExplanationInfo {
     QString linkTitle;
@@ -20,6 +17,12 @@ struct ExplanationInfo {
 };
 
 namespace ws {
+
+/// What the files of a question are named after; positions count from 0.
+inline QString questionStem(int position)
+{
+    return QString("question%1").arg(position, 2, 10, QChar('0'));
+}
 
 class LiveCanvas {
 public:
@@ -32,12 +35,14 @@ public:
 
     /// The stored form, without ids and addresses of pictures, and without the flattened picture's object.
     virtual Canvas serialise() const = 0;
+    virtual QSizeF shownSize() const = 0;
     virtual bool hasPhoto() const = 0;
     virtual QImage capture(Layers layers, QSize pixels, const QColor &ground) = 0;
 
     // Both are cleared by a save that succeeds, and only by that.
     bool update = false;      ///< the canvas has changed; on an answer box the host also sets it for the switch
     bool soundUpdate = false; ///< there is a new recording
+    QString recordingName;    ///< its file in the quiz's folder
 
     QString url; ///< of the stored flattened picture
     QString soundResourceUrl;

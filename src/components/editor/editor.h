@@ -56,6 +56,7 @@ protected:
 
 private:
     void addPanel(ObjectKind kind);
+    void activate(ObjectKind kind);
     void showInfo();
     void loadObject(const QString &quizId, const CanvasObject &object);
     template <class Panel>

@@ -27,6 +27,10 @@ public:
     /// Nothing for what is only stored as part of the flattened picture.
     virtual std::optional<CanvasObject> toStored() const = 0;
 
+protected:
+    /// The start of a stored object: its type, a corner and a size in shown units, and this element's rotation.
+    CanvasObject storedBox(const QString &objectType, QPointF corner, QSizeF size) const;
+
 private:
     ObjectKind m_type;
 };

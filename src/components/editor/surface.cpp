@@ -2,14 +2,7 @@
 
 #include "engine/display/stage.h"
 
-#include <ranges>
-
 namespace vindolo {
-
-CanvasSurface &CanvasElement::surface() const
-{
-    return dynamic_cast<CanvasSurface &>(*parent());
-}
 
 CanvasSurface::CanvasSurface(Group &parent, SurfaceKind kind, double width, double height)
     : Container(parent, width, height), m_kind(kind)
@@ -54,8 +47,8 @@ Canvas CanvasSurface::serialise() const
     Canvas canvas;
     canvas.effect = effect;
     CanvasPreview &preview = canvas.previews.emplace_back();
-    preview.width = width() / shownScale;
-    preview.height = height() / shownScale;
+    preview.width = width() / canvasScale;
+    preview.height = height() / canvasScale;
     for (const CanvasElement *element : elements()) {
         auto object = isFlattened(*element) ? std::nullopt : element->toStored();
         if (!object)

@@ -26,6 +26,7 @@ public:
     bool isEmpty() const;
 
     Canvas serialise() const override;
+    QSizeF shownSize() const override { return size(); }
     bool hasPhoto() const override { return flattenImageIndex() >= 0; }
     QImage capture(Layers layers, QSize pixels, const QColor &ground) override;
 

@@ -17,6 +17,7 @@ ToolPanel::ToolPanel(Group &parent, const EditorServices &services, CanvasSurfac
       m_overlay(add<Group>()),
       m_sheet(add<Group>({.x = device().centerX(), .visible = false}))
 {
+    m_sheet.setClip(device().contentArea().translated(-device().centerX(), -device().centerY()));
     m_ui.addShadow(m_sheet, 0, true).setX(0);
     m_sheet.add<Rect>({.anchor = Anchor::top}, device().width(), device().height() / 2).setSwallowsTouches(true);
     m_sheet.setY(restingTop() + device().height());
