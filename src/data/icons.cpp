@@ -10,13 +10,18 @@ QStringList sets()
 QStringList get(const QString &set)
 {
     if (set == "misc") {
-        return {"arrow1", "arrow2", "beard", "bubblecenter", "bubbleleft", "bubbleright", "circle", "crosshairs1", "crosshairs2", "flag", "glasses", "hair", "hart", "magnify", "map", "rightglyph", "round", "square", "star", "triangle", "wrongglyph"};
+        return {"arrow1",      "arrow2",      "beard", "bubblecenter", "bubbleleft", "bubbleright", "circle",
+                "crosshairs1", "crosshairs2", "flag",  "glasses",      "hair",       "hart",        "magnify",
+                "map",         "rightglyph",  "round", "square",       "star",       "triangle",    "wrongglyph"};
     }
     if (set == "mat") {
-        return {"matcirkel", "matfirkant", "matforkert", "matkvadratrod", "matparalellogram", "matparantes", "matpi", "matrigtig", "mattrapez", "mattrekant", "mattuborg", "matuendelig"};
+        return {"matcirkel", "matfirkant", "matforkert", "matkvadratrod", "matparalellogram", "matparantes",
+                "matpi",     "matrigtig",  "mattrapez",  "mattrekant",    "mattuborg",        "matuendelig"};
     }
     if (set == "mus") {
-        return {"musf", "musgentagelse", "musgnogle", "musguitar", "musjazz", "musklassisk", "musnode1", "musnode2", "musnode3", "musnode4", "musnode5", "musnode", "musnodepapir", "mustegn1", "mustegn2", "mustegn3", "mustegn4", "mustromme", "mustrompet"};
+        return {"musf",     "musgentagelse", "musgnogle", "musguitar", "musjazz",   "musklassisk",  "musnode1",
+                "musnode2", "musnode3",      "musnode4",  "musnode5",  "musnode",   "musnodepapir", "mustegn1",
+                "mustegn2", "mustegn3",      "mustegn4",  "mustromme", "mustrompet"};
     }
     return {};
 }

@@ -134,8 +134,11 @@ void EffectsEditor::startPreview()
     };
     step(0);
     m_runningMarker.setVisible(true);
-    m_preview = clock().tween(*m_picture, {.time = preview.time, .delay = preview.delay, .easing = preview.easing,
-                                           .onStep = step, .onComplete = [this] { stopPreview(); }});
+    m_preview = clock().tween(
+        *m_picture,
+        {.time = preview.time, .delay = preview.delay, .easing = preview.easing, .onStep = step, .onComplete = [this] {
+             stopPreview();
+         }});
 }
 
 void EffectsEditor::stopPreview()

@@ -40,9 +40,13 @@ InfoEditor::InfoEditor(Group &parent, const EditorServices &services, const Expl
 
 TextInput &InfoEditor::addField(const QString &name, double y, double height, const QString &placeholder)
 {
-    auto &field = m_form.add<TextInput>(
-        {.y = y}, TextInputStyle{.width = formWidth, .height = height, .isMultiLine = height > lineHeight, .size = 37,
-                                 .color = grey(0.4), .padding = 18, .placeholder = placeholder});
+    auto &field = m_form.add<TextInput>({.y = y}, TextInputStyle{.width = formWidth,
+                                                                 .height = height,
+                                                                 .isMultiLine = height > lineHeight,
+                                                                 .size = 37,
+                                                                 .color = grey(0.4),
+                                                                 .padding = 18,
+                                                                 .placeholder = placeholder});
     field.setName(name);
     return field;
 }
@@ -81,8 +85,8 @@ void InfoEditor::setRaised(bool raised)
 {
     if (device().isDesktop() || !m_isOpen || std::exchange(m_isRaised, raised) == raised)
         return;
-    m_form.animate({.y = device().offsetY() - (raised ? raisedBy : 0), .time = 300ms, .easing = Easing::OutQuad,
-                    .block = true});
+    m_form.animate(
+        {.y = device().offsetY() - (raised ? raisedBy : 0), .time = 300ms, .easing = Easing::OutQuad, .block = true});
 }
 
 void InfoEditor::show()

@@ -81,8 +81,8 @@ void TextEditor::buildTools()
     addTool("layerDown", toolBox::layerDown);
     constexpr std::array alignFrames{"text_alignLeft", "text_alignCenter", "text_alignRight"};
     for (std::size_t index = 0; index < alignFrames.size(); ++index) {
-        m_alignments.at(index) =
-            addTool(alignFrames.at(index), [this, index](TextElement &) { m_input.setAlignment(TextAlignment(index)); });
+        m_alignments.at(index) = addTool(alignFrames.at(index),
+                                         [this, index](TextElement &) { m_input.setAlignment(TextAlignment(index)); });
     }
     m_background = addTool("text_stroke", [this](TextElement &text) { m_input.setStroke(!text.params().stroke); });
     addTool("thrash", [this](TextElement &text) {

@@ -17,13 +17,18 @@ SourceCover::SourceCover(Group &parent, Ui &ui, QSizeF size, const Look &look)
       m_ui(ui),
       m_backdrop(add<Rect>({}, size.width(), size.height(), palette::backdrop)),
       m_fieldPlate(add<Group>({.y = fieldY})),
-      m_field(m_fieldPlate.add<TextInput>({}, TextInputStyle{.width = fieldSize.width(), .height = fieldSize.height(),
-                                                             .size = look.fontSize, .padding = 20,
+      m_field(m_fieldPlate.add<TextInput>({}, TextInputStyle{.width = fieldSize.width(),
+                                                             .height = fieldSize.height(),
+                                                             .size = look.fontSize,
+                                                             .padding = 20,
                                                              .placeholder = look.placeholder})),
       m_button(controls::addButton(*this, ui, {.y = buttonY}, look.buttonLabel,
-                                   {.width = fieldSize.width(), .height = buttonHeight,
-                                    .cornerRadius = controls::cornerRadius, .fill = look.buttonFill,
-                                    .pressedFill = look.pressedFill, .label = {.size = 40}},
+                                   {.width = fieldSize.width(),
+                                    .height = buttonHeight,
+                                    .cornerRadius = controls::cornerRadius,
+                                    .fill = look.buttonFill,
+                                    .pressedFill = look.pressedFill,
+                                    .label = {.size = 40}},
                                    Sound::button6, [this] { submit(); }))
 {
     setSwallowsTouches(true);

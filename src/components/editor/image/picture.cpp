@@ -64,9 +64,15 @@ void PictureElement::fit(geometry::Fit fit, Millis time)
         setRotation(m_initial.rotation);
         return setSize(target.width(), target.height());
     }
-    animate({.x = m_initial.position.x(), .y = m_initial.position.y(), .scale = m_initial.scale,
-             .rotation = m_initial.rotation, .width = target.width(), .height = target.height(), .time = time,
-             .easing = Easing::InOutQuad, .block = true});
+    animate({.x = m_initial.position.x(),
+             .y = m_initial.position.y(),
+             .scale = m_initial.scale,
+             .rotation = m_initial.rotation,
+             .width = target.width(),
+             .height = target.height(),
+             .time = time,
+             .easing = Easing::InOutQuad,
+             .block = true});
 }
 
 void PictureElement::setHighlighted(bool highlighted)

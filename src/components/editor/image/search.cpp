@@ -11,7 +11,8 @@ constexpr double buttonRoom = 125;
 } // namespace
 
 WebSearch::WebSearch(Group &parent, Ui &ui, QSizeF size)
-    : SourceCover(parent, ui, size, {"search field", {}, 50, ui.text("search"), withAlpha(buttonBlue, 0.8), buttonBlue}),
+    : SourceCover(parent, ui, size,
+                  {"search field", {}, 50, ui.text("search"), withAlpha(buttonBlue, 0.8), buttonBlue}),
       m_client(ui.engine),
       m_buttonY(m_button.y())
 {

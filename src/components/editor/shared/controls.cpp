@@ -12,8 +12,13 @@ constexpr double ruleWidth = 756;
 
 ButtonStyle darkButton(double width, double height)
 {
-    return {.width = width, .height = height, .cornerRadius = cornerRadius, .fill = buttonFill,
-            .pressedFill = palette::green, .label = {.size = 35}, .pressedLabel = grey(0.9)};
+    return {.width = width,
+            .height = height,
+            .cornerRadius = cornerRadius,
+            .fill = buttonFill,
+            .pressedFill = palette::green,
+            .label = {.size = 35},
+            .pressedLabel = grey(0.9)};
 }
 
 Button &addButton(Group &parent, Ui &ui, const Placement &placement, const QString &label, const ButtonStyle &style,
@@ -41,8 +46,12 @@ Button &addTool(Group &sheet, Ui &ui, int position, const QString &frame, Action
 
 SliderStyle slider(const Ui &ui, double width, const QString &handleFrame, double handleScale)
 {
-    SliderStyle style{width, ui.frame("slider_leftFrame"), ui.frame("slider_middleFrame"),
-                      ui.frame("slider_rightFrame"), ui.frame("slider_fillFrame"), ui.frame(handleFrame)};
+    SliderStyle style{width,
+                      ui.frame("slider_leftFrame"),
+                      ui.frame("slider_middleFrame"),
+                      ui.frame("slider_rightFrame"),
+                      ui.frame("slider_fillFrame"),
+                      ui.frame(handleFrame)};
     style.handleSize *= handleScale;
     return style;
 }

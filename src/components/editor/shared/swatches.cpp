@@ -5,10 +5,20 @@
 namespace vindolo {
 
 namespace {
-constexpr std::array colors{white, rgb(0.933, 0.067, 0.6), rgb(0.4, 0.2, 0.8), rgb(0.133, 0.333, 0.867),
-                            rgb(0.133, 0.733, 0.867), rgb(0.067, 0.6, 0.133), rgb(0.533, 0.867, 0.067),
-                            rgb(1, 0.933, 0), rgb(0.933, 0.467, 0.067), rgb(0.867, 0.133, 0.133), black, grey(0.4),
-                            black, black};
+constexpr std::array colors{white,
+                            rgb(0.933, 0.067, 0.6),
+                            rgb(0.4, 0.2, 0.8),
+                            rgb(0.133, 0.333, 0.867),
+                            rgb(0.133, 0.733, 0.867),
+                            rgb(0.067, 0.6, 0.133),
+                            rgb(0.533, 0.867, 0.067),
+                            rgb(1, 0.933, 0),
+                            rgb(0.933, 0.467, 0.067),
+                            rgb(0.867, 0.133, 0.133),
+                            black,
+                            grey(0.4),
+                            black,
+                            black};
 constexpr int columns = 7;
 constexpr double pitch = 108;
 constexpr double side = 100;

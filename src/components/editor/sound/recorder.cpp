@@ -36,8 +36,8 @@ Recorder::Recorder(Group &parent, Ui &ui, Path target)
       m_ui(ui),
       m_target(std::move(target)),
       m_file(m_target),
-      m_button(add<Image>({.x = buttonsX, .y = buttonsY + device().offsetY() / 3, .scale = 2},
-                          ui.frame("sound_recordOff")))
+      m_button(
+          add<Image>({.x = buttonsX, .y = buttonsY + device().offsetY() / 3, .scale = 2}, ui.frame("sound_recordOff")))
 {
     const auto lift = [this] { finishRecording(); };
     m_button.onPress({.pressed = [this] { press(); }, .released = lift, .cancelled = lift, .releasesAnywhere = true});
@@ -45,9 +45,9 @@ Recorder::Recorder(Group &parent, Ui &ui, Path target)
     ButtonStyle binStyle = controls::darkButton(230, 230);
     binStyle.cornerRadius *= 2.5;
     binStyle.pressedFill = black;
-    controls::addButton(*this, ui, {.x = -buttonsX, .y = m_button.y()}, {}, binStyle, Sound::thrash,
-                        [this] { discard(); })
-        .add<Image>({.scale = 1.8}, ui.frame("thrash"));
+    controls::addButton(*this, ui, {.x = -buttonsX, .y = m_button.y()}, {}, binStyle, Sound::thrash, [this] {
+        discard();
+    }).add<Image>({.scale = 1.8}, ui.frame("thrash"));
     buildDisplay();
 }
 

@@ -59,7 +59,8 @@ Node &TextFrame::addWidthHandle(int side)
             m_element->field().fadeTo(0.2, fadeTime);
     };
     const auto move = [this, side](const Touch &touch) {
-        m_outline.setSize(geometry::draggedWidth(m_startWidth, side, touch.travel().x(), rotation()), m_outline.height());
+        m_outline.setSize(geometry::draggedWidth(m_startWidth, side, touch.travel().x(), rotation()),
+                          m_outline.height());
         placeHandles();
     };
     onDrag(handle, m_gestures, {take, move, [this](const Touch &) { finishGesture(); }});

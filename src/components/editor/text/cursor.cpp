@@ -48,7 +48,7 @@ QList<int> TextCursor::boundaries() const
     return found;
 }
 
-int TextCursor::place() const
+int TextCursor::index() const
 {
     const QList<int> all = boundaries();
     return int(std::ranges::lower_bound(all, m_box.caret()) - all.begin());

@@ -16,7 +16,7 @@ public:
     TextInput &box() const { return m_box; }
 
     /// The number of characters before the cursor; an emoji is one, however it is composed.
-    int place() const;
+    int index() const;
     void moveTo(int position);
     void moveToPoint(QPointF onStage);
 

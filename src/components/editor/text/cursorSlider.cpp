@@ -15,13 +15,17 @@ constexpr auto walkStep = 110ms;
 } // namespace
 
 CursorSlider::CursorSlider(Group &parent, Ui &ui, TextElement &element, TextCursor &cursor, Rect &outline)
-    : Group(parent), m_ui(ui), m_element(element), m_cursor(cursor), m_outline(outline),
+    : Group(parent),
+      m_ui(ui),
+      m_element(element),
+      m_cursor(cursor),
+      m_outline(outline),
       m_grip(add<Image>({}, ui.frame("cursor_slider")))
 {
     m_grip.setTint(palette::highlight);
     add<Rect>({}, touchArea, transparent);
     const auto take = [this](const Touch &) {
-        m_startPlace = m_cursor.place();
+        m_startIndex = m_cursor.index();
         m_isSliding = false;
         m_cursor.start();
     };
@@ -35,14 +39,14 @@ void CursorSlider::slide(const Touch &touch)
     m_isSliding = m_isSliding || utils::distance(touch.start, touch.position) > slideThreshold;
     if (m_isSliding && m_element) {
         const double step = m_element->params().size / device().pick(charactersPerSize);
-        m_cursor.moveTo(m_startPlace + qRound(touch.travel().x() / std::max(step, 1.0)));
+        m_cursor.moveTo(m_startIndex + qRound(touch.travel().x() / std::max(step, 1.0)));
     }
 }
 
 void CursorSlider::letGo(const Touch &touch)
 {
     if (!m_isSliding && touch.phase == Phase::Ended)
-        m_cursor.moveTo(m_startPlace + (fromStage(touch.position).x() > 0 ? 1 : -1));
+        m_cursor.moveTo(m_startIndex + (fromStage(touch.position).x() > 0 ? 1 : -1));
     m_cursor.box().focus();
 }
 
@@ -66,8 +70,8 @@ void CursorSlider::demonstrate()
     const bool isDesktop = device().isDesktop();
     const QPointF home = isDesktop ? QPointF(14, 33) : QPointF(7, 25);
     m_outline.setFill(transparent);
-    m_pointer = add<Image>({.x = home.x(), .y = home.y(), .alpha = 0},
-                           m_ui.frame(isDesktop ? "cursor_arrow" : "cursor_hand"));
+    m_pointer =
+        add<Image>({.x = home.x(), .y = home.y(), .alpha = 0}, m_ui.frame(isDesktop ? "cursor_arrow" : "cursor_hand"));
     m_pointer->setTint(palette::highlight);
     m_pointer->fadeTo(1, 100ms);
     m_grip.fadeTo(0.4, 100ms);
@@ -75,7 +79,8 @@ void CursorSlider::demonstrate()
 
     constexpr Easing easing = Easing::InOutQuad;
     m_pointer->animate({.x = home.x() - pointerSwing, .time = 500ms, .delay = 500ms, .easing = easing});
-    m_pointer->animate({.x = home.x() + pointerSwing, .time = 1000ms, .delay = 1000ms, .easing = easing, .block = true});
+    m_pointer->animate(
+        {.x = home.x() + pointerSwing, .time = 1000ms, .delay = 1000ms, .easing = easing, .block = true});
     m_pointer->animate({.x = home.x(), .time = 500ms, .delay = 2000ms, .easing = easing});
     m_pointer->animate({.alpha = 0, .time = 50ms, .delay = 2700ms});
     m_grip.animate({.alpha = 1, .time = 100ms, .delay = 2800ms}, [this] { m_pointer->remove(); });
@@ -84,7 +89,7 @@ void CursorSlider::demonstrate()
 void CursorSlider::walkCursor()
 {
     m_isGuiding = false;
-    const auto step = [this, from = m_cursor.place(), done = std::size_t(0)]() mutable {
+    const auto step = [this, from = m_cursor.index(), done = std::size_t(0)]() mutable {
         m_cursor.moveTo(from + walk.at(done++));
     };
     clock().every(walkStep, *this, step, int(walk.size()));

@@ -29,7 +29,7 @@ private:
     Rect &m_outline;
     Image &m_grip;
     Ref<Image> m_pointer;
-    int m_startPlace = 0;
+    int m_startIndex = 0;
     bool m_isSliding = false;
     bool m_isGuiding = false;
 };

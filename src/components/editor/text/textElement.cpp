@@ -14,8 +14,11 @@ constexpr QColor boxColor = grey(0, 0.3);
 
 TextParams paramsOf(const CanvasObject &stored)
 {
-    TextParams params{.text = stored.content, .color = storedColor(stored.color), .colorIndex = stored.colorIndex,
-                      .alignment = stored.align, .stroke = stored.background};
+    TextParams params{.text = stored.content,
+                      .color = storedColor(stored.color),
+                      .colorIndex = stored.colorIndex,
+                      .alignment = stored.align,
+                      .stroke = stored.background};
     if (!stored.fontFamily.isEmpty())
         params.font = stored.fontFamily;
     if (stored.fontSize > 0)
@@ -66,7 +69,8 @@ void TextElement::setParams(TextParams params)
 
 std::optional<CanvasObject> TextElement::toStored() const
 {
-    CanvasObject text = storedBox("text", geometry::topLeftPos(position(), size(), rotation(), surface().size()), size());
+    CanvasObject text =
+        storedBox("text", geometry::topLeftPos(position(), size(), rotation(), surface().size()), size());
     text.content = m_params.text;
     text.fontFamily = m_params.font;
     text.fontSize = m_params.size / fontScale;
