@@ -51,9 +51,10 @@ void Menu::buildButton()
     m_button->onPress(
         {.pressed = [this] { m_ui.sfx.play(Sound::button3); }, .released = [this] { m_isOpen ? hide() : show(); }});
 
-    m_badge = &corner.add<Group>({.x = -1, .scale = device().pick(badgeScale)});
-    m_badge->add<Rect>({}, 92, 80, palette::badge, 14);
-    m_badgeCount = &m_badge->add<Text>({}, "0", TextStyle{.size = 44});
+    m_badge = &corner.add<Group>(
+        {.x = 32 * m_button->xScale(), .y = -30 * m_button->xScale(), .scale = device().pick(badgeScale)});
+    m_badge->add<Rect>({}, 66, 60, palette::badge, 18); // on the button's corner, so that the button can still be told
+    m_badgeCount = &m_badge->add<Text>({}, "0", TextStyle{.size = 40});
 }
 
 void Menu::show()

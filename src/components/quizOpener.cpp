@@ -2,6 +2,7 @@
 
 #include "components/stylesheets.h"
 #include "data/models.h"
+#include "data/publication.h"
 #include "ws/client.h"
 
 namespace vindolo {
@@ -13,12 +14,6 @@ bool insistsOnTitleImage(const Opening &opening)
     return opening.from != Opening::From::Link && opening.from != Opening::From::WebPage;
 }
 } // namespace
-
-bool isInPublicationWindow(const Quiz &quiz, qint64 nowSeconds)
-{
-    return quiz.publishedAt.value_or(0) / 1000 <= nowSeconds
-           && (!quiz.expiredAt || *quiz.expiredAt / 1000 >= nowSeconds);
-}
 
 void QuizOpener::open(const Opening &opening)
 {

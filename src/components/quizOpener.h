@@ -55,7 +55,4 @@ private:
     Owner m_owner;
 };
 
-/// Published, and not yet expired, at this moment in whole seconds. A missing time does not restrict.
-bool isInPublicationWindow(const Quiz &quiz, qint64 nowSeconds);
-
 } // namespace vindolo

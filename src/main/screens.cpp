@@ -3,6 +3,8 @@
 #include "scenes/context.h"
 #include "scenes/library.h"
 #include "scenes/login.h"
+#include "scenes/myChannel/myChannel.h"
+#include "scenes/share.h"
 
 namespace vindolo {
 
@@ -20,6 +22,8 @@ void defineScreens(Context &context)
 {
     define<LibraryScene>(context, Screen::Library);
     define<LoginScene>(context, Screen::Login);
+    define<MyChannelScene>(context, Screen::MyChannel);
+    define<ShareScene>(context, Screen::Share);
 }
 
 } // namespace vindolo

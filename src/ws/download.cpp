@@ -69,6 +69,12 @@ void Download::quiz(const Quiz &quiz, Owner &owner, const Done &done)
     });
 }
 
+bool Download::hasMedia(const Quiz &quiz) const
+{
+    return std::ranges::all_of(
+        mediaOf(quiz), [&](const QString &address) { return m_frame.storage.exists(quizMediaFile(quiz.id, address)); });
+}
+
 void Download::stylesheets(Owner &owner, const Reply<std::vector<StyleSheet>> &done)
 {
     m_frame.get("style_sheets.json")

@@ -30,6 +30,8 @@ public:
                const Progress &progress = {});
     /// Saves the quiz, makes it the current one and fetches what its editor needs, counting in the activity indicator.
     void quiz(const Quiz &quiz, Owner &owner, const Done &done);
+    /// Whether all of that is on the device; a quiz is also saved without its media.
+    bool hasMedia(const Quiz &quiz) const;
     void stylesheets(Owner &owner, const Reply<std::vector<StyleSheet>> &done);
 
 private:

@@ -1,7 +1,7 @@
 #include "components/library/feed.h"
 
-#include "components/quizOpener.h"
-#include "components/taker/stars.h"
+#include "data/fileNames.h"
+#include "data/publication.h"
 #include "ws/client.h"
 
 namespace vindolo {
@@ -60,6 +60,7 @@ void LibraryFeed::showFirstPage(std::optional<QuizIndexPage> reply)
         dropUnpublished(*reply, clock().epochSeconds());
         m_totalCount = reply->totalCount;
         const CardOptions cards{.buttons = {CardButton::Scores, CardButton::Share, CardButton::Play},
+                                .showsStars = true,
                                 .touchableAuthor = true};
         m_list =
             add<CardList>({}, m_ui, CardListStyle{.top = m_top, .friction = device().pick(friction), .cards = cards});
@@ -79,8 +80,6 @@ void LibraryFeed::addCards(const QuizIndexPage &reply)
 {
     for (const QuizSummary &quiz : reply.page) {
         HeldCard &held = m_list->addCard(quiz);
-        if (quiz.numberOfStars > 0)
-            held.card().insert(2, held.card().add<Stars>({.x = 125, .y = -175}, m_ui, quiz.numberOfStars));
         loadAvatar(held);
     }
 }
@@ -93,13 +92,10 @@ void LibraryFeed::loadAvatar(HeldCard &held)
     held.setAvatar(stored);
     if (stored || quiz.displayAuthor.avatarUri.isEmpty())
         return;
-    // An author's picture is fetched once, so that one fetch serves all of the author's cards.
     m_client.avatar.saveImage(quiz.authorId, quiz.displayAuthor.avatarUri, false, *this,
                               [this, file, author = quiz.authorId](bool) {
-                                  for (HeldCard *each : m_list ? m_list->cards() : std::vector<HeldCard *>()) {
-                                      if (each->card().data.authorId == author)
-                                          each->setAvatar(m_ui.pictures().lazyFile(file));
-                                  }
+                                  if (m_list)
+                                      m_list->setAvatars(author, file);
                               });
 }
 

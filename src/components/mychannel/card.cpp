@@ -1,5 +1,6 @@
 #include "components/mychannel/card.h"
 
+#include "components/taker/stars.h"
 #include "data/fileNames.h"
 #include "library/utils.h"
 
@@ -60,14 +61,14 @@ QuizCard::QuizCard(Group &parent, Ui &ui, const QuizSummary &quiz, const CardOpt
         m_statsEnabled && !options.buttons.empty() && data.numberOfQuestions > 0 && data.numberOfTakes > 0;
     if (hasStats)
         addStatsIcon();
-    addTexts(hasStats, options.touchableAuthor);
+    addTexts(hasStats, options);
     loadThumbnail();
     for (const CardButton id : options.buttons)
         addButton(id);
     addTestButton();
 }
 
-void QuizCard::addTexts(bool hasStats, bool touchableAuthor)
+void QuizCard::addTexts(bool hasStats, const CardOptions &options)
 {
     const double right = hasStats ? 225 : coverWidth / 2;
     add<Text>(
@@ -76,10 +77,17 @@ void QuizCard::addTexts(bool hasStats, bool touchableAuthor)
     const auto &by = add<Text>({.x = textLeft, .y = -234, .anchor = Anchor::left}, m_ui.text("created_by"),
                                TextStyle{.size = 25, .color = ink});
     const QString name = data.displayAuthor.displayName.isEmpty() ? "?" : data.displayAuthor.displayName;
+    double nameEnd = right;
+    if (options.showsStars
+        && data.numberOfStars > 0) { // beside the author, where they cannot hide the cover's own text
+        auto &stars = add<Stars>({.y = by.y(), .scale = 0.62}, m_ui, data.numberOfStars);
+        stars.moveBy(right - stars.boundsInParent().right(), 0);
+        nameEnd = stars.boundsInParent().left() - 10;
+    }
     const double nameX = textLeft + by.width() + 6;
     auto &author =
         add<Text>({.x = nameX, .y = by.y(), .anchor = Anchor::left}, utils::cutText(name, hasStats ? 27 : 32),
-                  TextStyle{.size = 25, .color = rgb(0.996, 0.212, 0.212), .maxWidth = right - nameX});
+                  TextStyle{.size = 25, .color = rgb(0.996, 0.212, 0.212), .maxWidth = nameEnd - nameX});
 
     add<Text>({.x = -227, .y = footY}, takesText(data.numberOfTakes),
               TextStyle{.size = 28, .color = ink, .maxWidth = 66});
@@ -87,7 +95,7 @@ void QuizCard::addTexts(bool hasStats, bool touchableAuthor)
               TextStyle{.size = 28, .color = ink, .maxWidth = 66});
     add<Text>({.x = 115, .y = footY}, tagsText(data.tags), TextStyle{.size = 29, .color = ink, .maxWidth = 390});
 
-    if (!touchableAuthor)
+    if (!options.touchableAuthor)
         return;
     author.setHitArea(author.width() + 30, author.height() + 15);
     author.onPress({.pressed =

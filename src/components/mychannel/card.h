@@ -11,6 +11,7 @@ enum class CardButton { Publish, Share, Edit, Play, Scores, Stats, ShowAuthor };
 
 struct CardOptions {
     std::vector<CardButton> buttons; ///< top to bottom
+    bool showsStars = false;
     bool touchableAuthor = false;
     bool statsEnabled = false; ///< the statistics icon and the test button may show
 };
@@ -38,7 +39,7 @@ public:
     Signal<CardButton> event;
 
 private:
-    void addTexts(bool hasStats, bool touchableAuthor);
+    void addTexts(bool hasStats, const CardOptions &options);
     void addStatsIcon();
     void loadThumbnail();
     void showThumbnail(const Picture &picture);

@@ -67,6 +67,19 @@ HeldCard &CardList::addCard(const QuizSummary &quiz)
     return held;
 }
 
+void CardList::setAvatars(const QString &authorId, const Path &file)
+{
+    for (HeldCard *held : m_cards) {
+        if (held->card().data.authorId == authorId)
+            held->setAvatar(m_ui.pictures().lazyFile(file));
+    }
+}
+
+QPointF CardList::offsetOf(const QuizCard &card) const
+{
+    return {0, device().pick(firstRowY) - card.parent()->y()};
+}
+
 void CardList::watchPresses(HeldCard &held)
 {
     QuizCard &card = held.card();

@@ -20,6 +20,8 @@ public:
 
     HeldCard &addCard(const QuizSummary &quiz);
     const std::vector<HeldCard *> &cards() const { return m_cards; }
+    /// An author's picture is fetched once, so that one fetch serves all of the author's cards.
+    void setAvatars(const QString &authorId, const Path &file);
     /// The card whose buttons are out, if any.
     QuizCard *selected() const { return m_selected; }
     void select(QuizCard &card, bool immediate = false);
@@ -34,6 +36,9 @@ public:
     void springBack();
     /// Lets go of the finger and keeps the list where it is until it is unlocked.
     void hold();
+
+    /// The offset that brings a card's row to the top.
+    QPointF offsetOf(const QuizCard &card) const;
 
     Signal<QuizCard &, CardButton> cardEvent;
     Signal<> pulled;     ///< far enough down to ask for a refresh

@@ -1,0 +1,177 @@
+// What the channel's card buttons and its publish sheet do.
+#include "components/quizOpener.h"
+#include "components/stylesheets.h"
+#include "data/publication.h"
+#include "library/googleAnalytics.h"
+#include "scenes/myChannel/myChannel.h"
+#include "ws/client.h"
+
+namespace vindolo {
+
+namespace {
+constexpr auto editIndicatorDelay = 280ms;
+constexpr auto leavingDelay = 300ms;
+} // namespace
+
+void MyChannelScene::act(QuizCard &card, CardButton button)
+{
+    const QuizSummary entry = card.data;
+    switch (button) {
+    case CardButton::Edit: {
+        ui.extension.block(true);
+        const Handle indicator =
+            clock().after(editIndicatorDelay, whileShown(), [this] { ui.extension.setActivityIndicator(true); });
+        fetchQuiz(entry.id, indicator, [this](const Quiz &quiz) { edit(quiz); });
+        break;
+    }
+    case CardButton::Stats:
+        ui.extension.setActivityIndicator(true);
+        fetchQuiz(entry.id, {}, [this, entry](const Quiz &quiz) {
+            leaveWith(quiz, Screen::QuizStats, slideLeft(QuizStatsParams{entry.id, entry.title}));
+        });
+        break;
+    case CardButton::Share: leaveWith(entry, Screen::Share, slideLeft(ShareParams{ShareParams::From::Channel})); break;
+    case CardButton::Play:
+        app.opener.open({.from = Opening::From::Channel, .quizId = entry.id, .previousScene = Screen::MyChannel});
+        break;
+    case CardButton::Publish: openSheet(card); break;
+    default: break;
+    }
+}
+
+void MyChannelScene::fetchQuiz(const QString &id, const Handle &indicator,
+                               const std::function<void(const Quiz &)> &done)
+{
+    app.ws.quiz.getQuiz(id, whileShown(), [this, indicator, done](const ws::QuizReply &reply) {
+        indicator.cancel();
+        if (reply.quiz)
+            return done(*reply.quiz);
+        ui.extension.setActivityIndicator(false);
+        ui.extension.block(false);
+        if (reply.isDeleted)
+            ui.dialogs.alert("warning", "alert_error_occured", whileShown(), [this] { refreshChannel(true); });
+    });
+}
+
+void MyChannelScene::edit(const Quiz &fetched)
+{
+    const auto openEditor = [this](const Quiz &quiz) {
+        app.stylesheets.set(quiz.activeStyleSheet ? quiz.activeStyleSheet->id : quiz.styleSheetId);
+        leaveWith(quiz, Screen::New, slideLeft(NewParams{.load = true}, 550ms));
+    };
+    const auto stored = app.storage.loadQuiz(fetched.id);
+    const bool isCurrent = stored && fetched.updatedAt != 0 && fetched.updatedAt <= stored->updatedAt;
+    if (isCurrent && app.ws.download.hasMedia(*stored))
+        return openEditor(*stored);
+
+    app.storage.deleteQuiz(fetched.id);
+    ui.extension.setActivityIndicator(true);
+    app.ws.download.quiz(fetched, whileShown(), [this, fetched, openEditor](bool isWhole) {
+        if (isWhole)
+            return openEditor(fetched);
+        app.storage.deleteQuiz(fetched.id);
+        ui.extension.setActivityIndicator(false);
+        ui.dialogs.alert("alert_notice", "alert_unknown_error_try_again");
+    });
+}
+
+void MyChannelScene::leaveWith(const Quiz &quiz, Screen screen, const SceneChange &change)
+{
+    app.storage.currentQuizData = quiz;
+    app.storage.currentQuizId = quiz.id;
+    ui.extension.block(true);
+    clock().after(leavingDelay, whileShown(), [this, screen, change] {
+        ui.extension.setActivityIndicator(false);
+        ui.extension.gotoScene(screen, change);
+    });
+}
+
+void MyChannelScene::openSheet(QuizCard &card)
+{
+    m_sheetCard = card;
+    card.showPublish();
+    const QPointF target = m_list->offsetOf(card);
+    const Millis time = 200ms + Millis(qint64(std::abs(target.y() - m_list->offset().y()) / 2));
+    m_list->scrollTo(target, time);
+    card.animate({.time = time, .block = true, .owner = &whileShown()}, [this, &card] { m_sheet.show(card.data); });
+}
+
+void MyChannelScene::showVisibility(QuizCard &card, std::optional<Visibility> visibility)
+{
+    card.data.visibility = visibility;
+    const bool isPublished = visibility && visibility != Visibility::Waiting;
+    card.setPublished(isPublished, isPublished ? ui.text("published_label_" + spell(*visibility)) : QString());
+}
+
+void MyChannelScene::changeVisibility(Visibility visibility)
+{
+    if (!m_sheetCard || m_sheetCard->data.visibility == visibility)
+        return;
+    QuizCard &card = *m_sheetCard;
+    const auto former = card.data.visibility;
+    showVisibility(card, visibility);
+    app.analytics.track("Published Quiz", spell(visibility));
+
+    app.ws.quiz.updateQuiz(publicationOf(card.data.id, visibility, clock().epochSeconds()), card,
+                           [this, &card, former](const ws::QuizReply &reply) {
+                               if (reply.isDeleted)
+                                   return ui.dialogs.alert("warning", "alert_error_occured", *this,
+                                                           [this] { refreshChannel(true); });
+                               if (reply.isInvalid)
+                                   ui.dialogs.alert("warning", "alert_invalid_quiz");
+                               if (!reply.quiz)
+                                   return showVisibility(card, reply.isInvalid ? Visibility::Waiting : former);
+
+                               card.data.state = QuizState::Finalized;
+                               std::ranges::replace(m_index->page, card.data.id, card.data, &QuizSummary::id);
+                               app.storage.saveQuiz(*reply.quiz);
+                               app.storage.saveIndex(*m_index);
+                               app.storage.updateQuizIndex = true;
+                           });
+}
+
+void MyChannelScene::deleteQuiz()
+{
+    if (!m_sheetCard)
+        return;
+    ui.extension.block(true);
+    app.ws.quiz.deleteQuiz(m_sheetCard->data.id, *this, [this, id = m_sheetCard->data.id](ws::Deletion outcome) {
+        if (outcome == ws::Deletion::Failed)
+            return ui.extension.block(false);
+        app.analytics.track("Deleted Quiz");
+        app.storage.deleteQuiz(id);
+        after(600ms, [this] { ui.sfx.play(Sound::thrash); });
+        m_sheet.close([this, id] { removeEntry(id); });
+    });
+}
+
+void MyChannelScene::removeEntry(const QString &id)
+{
+    if (!m_index || !m_list)
+        return;
+    m_index->totalCount -= int(std::erase_if(m_index->page, [&](const QuizSummary &entry) { return entry.id == id; }));
+    app.storage.saveIndex(*m_index);
+    app.storage.updateQuizIndex = true;
+    // The next card then stands where the deleted one stood.
+    m_list->animate({.alpha = 0, .time = 150ms, .block = true}, [this] { buildList(m_list->offset().y()); });
+}
+
+void MyChannelScene::presentPublished()
+{
+    const QString id = std::exchange(m_shouldPublish, {});
+    const auto found =
+        std::ranges::find(m_list->cards(), id, [](const HeldCard *held) { return held->card().data.id; });
+    if (found == m_list->cards().end())
+        return;
+    QuizCard &card = (*found)->card();
+    app.storage.updateQuizIndex = true;
+    m_list->setOffset(m_list->endOffset());
+    m_list->select(card, true);
+    card.animate({.time = 800ms, .block = true, .owner = &whileShown()}, [this, &card] {
+        card.data.state = QuizState::Finalized;
+        showVisibility(card, Visibility::Public);
+        openSheet(card);
+    });
+}
+
+} // namespace vindolo

@@ -1,0 +1,131 @@
+#include "engine/net/address.h"
+#include "support/app.h"
+#include "support/scriptedServer.h"
+
+namespace vindolo::test {
+
+namespace {
+struct OwnChannel : JourneyOnEach {};
+
+void openChannel(App &app)
+{
+    app.openMenu("my_quizzes").await(Screen::MyChannel);
+}
+
+QString visibilityOf(LocalService &service, const QString &user, const QString &id)
+{
+    return service.get(user, "quizzes/" + id + ".json")["visibility"].toString();
+}
+} // namespace
+
+TEST_P(OwnChannel, ChangesVisibilityAndDeletesOnlyWhenTheServiceAgrees)
+{
+    ScriptedServer faults(rig);
+    App app(rig, service, GetParam(), "ada");
+    const QString title = "A Trip Through Space";
+    const QString id = app.quizId(title);
+    openChannel(app);
+    app.snap("myChannel").tap(title).snap("myChannel-buttons");
+
+    faults.intercept(app.engine().http, "POST " + id, {500, "{}"});
+    app.tapKey("click_to_unpublish").snap("myChannel-publish");
+    app.tapKey("private").answer("OK").wait(2s);
+    EXPECT_TRUE(app.lacks(app.text("published_label_private")));
+    app.tapKey("click_to_unpublish").tapKey("waiting").wait(2s);
+    EXPECT_EQ(visibilityOf(service, "ada", id), "waiting");
+
+    faults.intercept(app.engine().http, "DELETE " + id, Scripted::noReply());
+    app.tapKey("publish").tapKey("delete_quiz").answer(app.text("delete")).answer("OK");
+    EXPECT_TRUE(app.shows(title) && app.isUsable());
+    app.tapKey("delete_quiz").answer(app.text("delete"));
+    EXPECT_TRUE(app.lacks(title) && app.isUsable());
+    app.start().await(Screen::Library);
+    openChannel(app);
+    EXPECT_TRUE(app.shows("Your Perfect Day") && app.lacks(title));
+}
+
+TEST_P(OwnChannel, EachShareTargetHandsOutTheAddress)
+{
+    App app(rig, service, GetParam(), "ada");
+    const QString address = service.origin() + "/quiz/"
+                            + service.user("bo")["roles"][0]["channel"]["short_name"].toString() + '/'
+                            + app.quizId("Animal Champions");
+    app.tapCard("Animal Champions", "share").await(Screen::Share).snap("share");
+
+    app.tap("Facebook").tap("Twitter").wait(1s);
+    ASSERT_EQ(app.outside.opened.size(), 2);
+    EXPECT_EQ(queryValue(app.outside.opened[0], "u"), address);
+    if (app.device().isDesktop()) {
+        EXPECT_EQ(queryValue(app.outside.opened[1], "text"),
+                  app.text("share_message") + "'Animal Champions' " + address);
+        EXPECT_TRUE(app.outside.opened[1].endsWith("&via=vindolo&hashtags=animals,nature"));
+        app.tap("Email").tap("Clipboard").answer("OK");
+        EXPECT_EQ(queryValue(app.outside.opened.last(), "body"), app.text("share_message") + address);
+    } else {
+        EXPECT_EQ(queryValue(app.outside.opened[1], "text"),
+                  app.text("share_message") + address + " #animals #nature @vindolo");
+        app.tap("Message");
+        EXPECT_TRUE(app.alert().message.startsWith("SMS "));
+        app.answer("OK").tap("Email");
+        app.tapKey("copy_link").answer("OK");
+        EXPECT_EQ(app.outside.mails.value(0).subject, "Ada Lindgren" + app.text("email_subject"));
+        EXPECT_TRUE(QFile::exists(app.outside.mails.value(0).attachment));
+    }
+    EXPECT_EQ(app.outside.clipboardText, address);
+    EXPECT_TRUE(app.sent("POST", "/api/v1/quizzes/").isEmpty()) << "another author's quiz is left alone";
+    app.tapKey("back").await(Screen::Library);
+}
+ON_EVERY_PROFILE(OwnChannel);
+
+TEST_F(Journey, AFailedPublishStaysOnThePanelAndTheNextTryPresentsTheQuiz)
+{
+    ScriptedServer faults(rig);
+    App app(rig, service, Profile::Phone, "karen");
+    const QString id = app.quizId("Former og figurer");
+    app.storage().currentQuizData = Quiz{.id = id,
+                                         .title = "Former og figurer",
+                                         .visibility = Visibility::Waiting,
+                                         .numberOfQuestions = 3,
+                                         .authorId = app.storage().user().id};
+    app.go(Screen::Share, ShareParams{ShareParams::From::Index}).snap("share-wizard");
+    EXPECT_EQ(visibilityOf(service, "karen", id), "private");
+
+    faults.intercept(app.engine().http, "POST " + id, {500, "{}"});
+    app.tapKey("publish").answer("OK");
+    EXPECT_TRUE(app.isUsable() && app.isOn(Screen::Share));
+    app.tapKey("publish").await(Screen::MyChannel).snap("myChannel-school");
+    EXPECT_EQ(visibilityOf(service, "karen", id), "public");
+    app.tap(app.text("class") + " - 5.A").wait(1s);
+    EXPECT_EQ(visibilityOf(service, "karen", id), "group");
+}
+
+TEST_F(Journey, ChannelPagesNeverRepeatAQuizAndAPullBringsNews)
+{
+    const auto create = [&](int number) {
+        service.ask("gus", "POST", "quizzes.json", QString("{'quiz': {'title': 'Draft %1'}}").arg(number));
+    };
+    for (int number = 0; number < 14; ++number)
+        create(number);
+    App app(rig, service, Profile::Compact, "gus");
+    openChannel(app);
+    create(14); // shifts every page by one
+    app.drag({400, 1000}, {400, 600}).wait(1s);
+    EXPECT_EQ(app.texts().filter("Draft ").size(), 14);
+    EXPECT_EQ(app.texts().filter("Draft ").removeDuplicates(), 0);
+    app.drag({400, 200}, {400, 1190});
+    EXPECT_TRUE(app.shows("Draft 14") && app.isUsable());
+
+    app.tapCard("Draft 14", "publish").tapKey("public");
+    EXPECT_EQ(app.alert().message, app.text("no_questions_cant_publish"));
+}
+
+TEST_F(Journey, AnEmptyChannelOffersTheTutorial)
+{
+    App app(rig, service, Profile::Tablet, "gus");
+    openChannel(app);
+    EXPECT_EQ(app.alert().message, app.text("view_tutorial"));
+    app.answer(app.text("no")).snap("myChannel-empty");
+    EXPECT_TRUE(app.shows(app.text("no_quizzes_created")) && !app.storage().data.tutorial);
+}
+
+} // namespace vindolo::test

@@ -1,0 +1,139 @@
+#include "components/mychannel/card.h"
+#include "engine/net/address.h"
+#include "library/mouseScrollView.h"
+#include "library/urlSchemes.h"
+#include "library/utils.h"
+#include "main/options.h"
+#include "support/driver.h"
+
+namespace vindolo::test {
+
+TEST(Utils, TextsAreCutOnWholeCharacters)
+{
+    const std::tuple<const char *, int, const char *> cases[] = {{"abcdefgh", 10, "abcdefgh"},
+                                                                 {"abcdefghi", 10, "abcdefgh.."},
+                                                                 {"abcdefgø", 10, "abcdefg.."},
+                                                                 {"abcde🍓", 10, "abcde.."},
+                                                                 {"ø", 3, ".."}};
+    for (const auto &[text, limit, cut] : cases)
+        EXPECT_EQ(utils::cutText(text, limit), cut);
+    EXPECT_EQ(utils::utf8::sub("🍓æble", 1, 3), "æbl");
+    EXPECT_EQ(utils::utf8::len("🍓æ"), 2);
+}
+
+TEST(Utils, TimesAnglesColoursAndAddresses)
+{
+    const std::pair<const char *, std::optional<qint64>> times[] = {{"2015-05-19T13:25:45.417Z", 1432041945},
+                                                                    {"2015-05-19T15:25:45+02:00", 1432041945},
+                                                                    {"2015-05-19T11:55:45-0130", 1432041945},
+                                                                    {"2015-13-19T13:25:45Z", {}},
+                                                                    {"soon", {}}};
+    for (const auto &[text, stamp] : times)
+        EXPECT_EQ(utils::timeStringToStamp(text), stamp) << text;
+    EXPECT_EQ(utils::timeStampToString(1432041945), "2015-05-19T13:25:45Z");
+
+    const std::pair<QPointF, double> angles[] = {{{1, 0}, 90},   {{-1, 0}, 270}, {{0, 1}, 360},
+                                                 {{0, -1}, 180}, {{1, 1}, 135},  {{}, 0}};
+    for (const auto &[to, degrees] : angles)
+        EXPECT_DOUBLE_EQ(utils::angle({}, to), degrees);
+
+    EXPECT_EQ(utils::rgbToHex(utils::hexToRGB("#FF8000")), "#FF8000");
+    EXPECT_EQ(utils::parseUrl("x?a=1&b=%32&a=3").value().entries, (QMap<QString, QString>{{"a", "3"}, {"b", "2"}}));
+    EXPECT_FALSE(utils::parseUrl("a=1"));
+    EXPECT_EQ(utils::extractFilenameFromUrl("http://h/own/abc.def.jpg", true), "abc");
+}
+
+TEST(Links, DecodeOnlyWhatIsComplete)
+{
+    const auto own = [](QString json) { return "vindolo://" + urlEscape(json.replace('\'', '"')); };
+    const std::pair<QString, const char *> cases[] = {
+        {own("{'action': 'play', 'quiz_id': 'q'}"), "q"},
+        {own("{'action': 'battle', 'quiz_id': 'q', 'battle_id': 'b'}") + '/', "qb"},
+        {own("{'action': 'feedback'}"), ""},
+        {"fb7://authorize#target=x&request_ids=12%2C34&ref=notif", "12 34"},
+        {own("{'action': 'battle', 'quiz_id': 'q'}"), nullptr},
+        {own("{'action': 'play', 'quiz_id': 7}"), nullptr},
+        {own("['play']"), nullptr},
+        {"fb7://request_ids=12&ref=notif", nullptr},
+        {"fb7://a#x=1&request_ids=12&ref=feed", nullptr},
+        {"no scheme", nullptr},
+    };
+    for (const auto &[link, summary] : cases) {
+        const auto payload = UrlSchemes::decode(link, "7");
+        ASSERT_EQ(payload.has_value(), summary != nullptr) << link;
+        EXPECT_TRUE(!payload || payload->quizId + payload->battleId + payload->requestIds.join(' ') == summary) << link;
+    }
+}
+
+TEST(Card, CountsAndTagsAreShortened)
+{
+    const std::pair<int, const char *> takes[] = {
+        {1000, "1000"}, {1001, "1 k"}, {1999, "1.9 k"}, {10000, "10 k"}, {10999, "10 k"}};
+    for (const auto &[count, text] : takes)
+        EXPECT_EQ(takesText(count), text);
+    const QString word(26, 'a');
+    EXPECT_EQ(tagsText({}), "#");
+    EXPECT_EQ(tagsText({word + "bc"}), '#' + word + "bc");
+    EXPECT_EQ(tagsText({word, "b"}), '#' + word + "..");
+}
+
+TEST(Wheel, GoesFurtherTheQuickerItTurnsAndReportsTheEnd)
+{
+    Rig rig;
+    Driver screen(rig, Profile::Desktop);
+    auto &list = screen.engine().stage.root().add<ScrollView>({}, QRectF(0, 0, 900, 1000));
+    list.setScrollHeight(6000);
+    int ends = 0;
+    mouseScrollView::add(list, {.limitReached = [&] { ++ends; }});
+    const auto turn = [&](Millis after) {
+        const double before = list.offset().y();
+        rig.wait(after);
+        list.input().wheel({400, 400}, {0, 30});
+        return before - list.offset().y();
+    };
+    EXPECT_EQ(turn(60s), 30);
+    for (int notch = 0; notch < 9; ++notch)
+        turn(10ms);
+    EXPECT_EQ(turn(10ms), 300);
+    while (ends == 0)
+        turn(10ms);
+    EXPECT_EQ(list.offset().y(), -5000);
+}
+
+TEST(Blocker, AnIndicatorShownAgainWhileItFadesKeepsBlocking)
+{
+    Rig rig;
+    Driver screen(rig);
+    Ui ui(screen.engine());
+    ui.extension.setActivityIndicator(true, {.text = "One"});
+    ui.extension.setActivityIndicator(false);
+    rig.wait(100ms);
+    ui.extension.setActivityIndicator(true, {.text = "Two"});
+    rig.wait(1s);
+    EXPECT_TRUE(ui.extension.isBlocked() && screen.shows("Two"));
+    ui.extension.setActivityIndicator(false);
+    rig.wait(250ms);
+    EXPECT_TRUE(ui.extension.canChangeScene());
+}
+
+TEST(Options, RefuseWhatTheyDoNotKnowInOneLine)
+{
+    QTemporaryDir folder;
+    QFile broken(folder.filePath("settings.json"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write(R"({"production": {"endpoint": 7}})")
+                && broken.flush());
+    const QStringList cases[] = {{"--colour"},
+                                 {"--device", "watch"},
+                                 {"--home"},
+                                 {"a", "b"},
+                                 {"--settings", broken.fileName()},
+                                 {"--settings", "/nowhere"}};
+    for (const QStringList &arguments : cases) {
+        QString problem;
+        const auto options = Options::parse(arguments, problem);
+        EXPECT_FALSE(options && options->settings(problem));
+        EXPECT_TRUE(!problem.isEmpty() && !problem.contains('\n')) << problem;
+    }
+}
+
+} // namespace vindolo::test
