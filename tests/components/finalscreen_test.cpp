@@ -1,3 +1,4 @@
+#include "components/finalscreen/entry.h"
 #include "components/finalscreen/rules.h"
 #include "data/languages/finalscreen.h"
 #include "library/utils.h"
@@ -72,6 +73,34 @@ TEST(Results, ACompetitionIsOnWhileItIsActiveInTimeAndAsksForSomething)
     spoilt[2].validTo = "soon";
     for (const Prize &each : spoilt)
         EXPECT_FALSE(isCompetitionOn({.prize = each}, 1500));
+}
+
+TEST(Entry, OnlyTheFirstProblemIsReported)
+{
+    const Prize prize{.collectTitles = true, .collectPhoneNumbers = true};
+    const auto problem = [&](const char *lastName, const char *email, const char *phone) {
+        return firstProblem(entryFor(
+            prize, {{"first_name", "Ada"}, {"last_name", lastName}, {"title", "Dr"}, {"phone_number", phone}}, email));
+    };
+    EXPECT_EQ(problem("  ", "nonsense", ""), (EntryProblem{1}));
+    EXPECT_EQ(problem("L", "ada@home", "1"), (EntryProblem{2, "alert_email_not_valid"}));
+    EXPECT_EQ(problem("L", "ada.home", "1"), (EntryProblem{2, "alert_email_not_valid"}));
+    EXPECT_EQ(problem("L", "a@b.c", "+12 34-56"), (EntryProblem{4, "alert_number_not_valid"}));
+    EXPECT_EQ(problem("L", "a@b.c", "+12 34-567"), std::nullopt);
+}
+
+TEST(Entry, WhatWasAskedForIsSentAsTypedAndRememberedButForTheAddress)
+{
+    RememberedEntry remembered{{"title", "Dr"}};
+    Entry entry = entryFor({.collectPhoneNumbers = true}, remembered, "a@b.c");
+    entry.back().text = "+45 1234 ";
+    remember(entry, remembered);
+    EXPECT_EQ(remembered.keys(), (QStringList{"first_name", "last_name", "phone_number", "title"}));
+
+    const PrizeSubmission submission = submissionOf(entry, "quiz");
+    EXPECT_EQ(submission.phoneNumber, "+45 1234 ");
+    EXPECT_EQ(submission.email, "a@b.c");
+    EXPECT_EQ(submission.title, std::nullopt);
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "scenes/takerTitle.h"
+
+#include "components/stylesheets.h"
+#include "components/taker/media.h"
+#include "components/taker/scenery.h"
+#include "components/taker/titleCard.h"
+#include "library/googleAnalytics.h"
+#include "library/storage.h"
+#include "ws/client.h"
+
+namespace vindolo {
+
+namespace {
+/// A link may open a quiz on top of these, but there is no going back: what they showed has been replaced.
+constexpr std::array noWayBack{Screen::TakerTitle, Screen::Taker,    Screen::FinalScreen,
+                               Screen::Competition, Screen::Feedback, Screen::Login};
+} // namespace
+
+TakerTitleScene::TakerTitleScene(Group &parent, Context &context) : AppScene(parent, context)
+{
+    const StyleSheet &style = app.stylesheets.taker();
+    taker::addGradient(*this, ui, style);
+    add<TitleCard>({}, ui, app.storage.currentQuizData.value_or(Quiz()), style).started.connect(*this, [this] {
+        start();
+    });
+}
+
+Screen TakerTitleScene::findBackTarget() const
+{
+    std::optional<Screen> target = ui.extension.formerScreen();
+    if (target == Screen::Play)
+        target = params<ReturnTo>() ? params<ReturnTo>()->previousScene : std::nullopt;
+    return target && std::ranges::count(noWayBack, *target) == 0 ? *target : Screen::Library;
+}
+
+void TakerTitleScene::willShow()
+{
+    m_backTarget = findBackTarget();
+    m_isCountdownReady = false;
+    taker::showFrame(app.gui);
+    onButton(bar::back, [this] { ui.extension.gotoScene(m_backTarget, slideRight()); });
+}
+
+void TakerTitleScene::didShow()
+{
+    taker::Media media;
+    if (app.storage.currentQuizData) {
+        auto &countdown = app.storage.currentQuizData->activeCountdownImageCanvas;
+        if (countdown && !countdown->previews.empty() && countdown->previews.front().width > 0)
+            taker::addPicture(media, countdown);
+    }
+    ui.extension.block(false);
+    // After a failure the player finds no picture, and starts without a countdown.
+    app.ws.download.batch(media, inTemporary({}), whileShown(), [this](bool) {
+        m_isCountdownReady = true;
+        if (m_isStartPending)
+            openPlayer();
+    });
+}
+
+void TakerTitleScene::willHide()
+{
+    if (std::exchange(m_isStartPending, false))
+        ui.extension.setActivityIndicator(false);
+}
+
+void TakerTitleScene::start()
+{
+    if (!isCurrent())
+        return;
+    ui.tts.speak(ui.text("start_quiz"));
+    app.analytics.track("Started Quiz");
+    if (m_isCountdownReady)
+        return openPlayer();
+    m_isStartPending = true;
+    ui.extension.setActivityIndicator(true);
+}
+
+void TakerTitleScene::openPlayer()
+{
+    ui.extension.gotoScene(Screen::Taker, slideLeft(ReturnTo{m_backTarget}));
+}
+
+} // namespace vindolo
