@@ -1,10 +1,16 @@
 #include "main/screens.h"
 
+#include "scenes/competition.h"
 #include "scenes/context.h"
+#include "scenes/feedback.h"
+#include "scenes/finalScreen.h"
 #include "scenes/library.h"
 #include "scenes/login.h"
 #include "scenes/myChannel/myChannel.h"
 #include "scenes/share.h"
+#include "scenes/play.h"
+#include "scenes/taker.h"
+#include "scenes/takerTitle.h"
 
 namespace vindolo {
 
@@ -20,10 +26,16 @@ void define(Context &context, Screen screen, Arguments... arguments)
 
 void defineScreens(Context &context)
 {
+    define<CompetitionScene>(context, Screen::Competition);
+    define<FeedbackScene>(context, Screen::Feedback);
+    define<FinalScreenScene>(context, Screen::FinalScreen);
     define<LibraryScene>(context, Screen::Library);
     define<LoginScene>(context, Screen::Login);
     define<MyChannelScene>(context, Screen::MyChannel);
     define<ShareScene>(context, Screen::Share);
+    define<PlayScene>(context, Screen::Play);
+    define<TakerScene>(context, Screen::Taker);
+    define<TakerTitleScene>(context, Screen::TakerTitle);
 }
 
 } // namespace vindolo

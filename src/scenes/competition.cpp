@@ -86,7 +86,7 @@ void CompetitionScene::enter()
 {
     if (m_terms && !m_terms->isAccepted())
         return app.gui.setButtonState(bar::enter, false);
-    for (int row = 0; finalscreen::EntryField &field : m_entry)
+    for (int row = 0; finalscreen::EntryField & field : m_entry)
         field.text = m_form->field(row++).text();
 
     const auto problem = finalscreen::firstProblem(m_entry);

@@ -41,7 +41,6 @@ FeedbackScene::FeedbackScene(Group &parent, Context &context)
         {.x = panel.center().x(), .y = panel.center().y()},
         TextInputStyle{
             .width = width, .height = height, .isMultiLine = true, .size = 40, .placeholder = m_text("like_quiz")});
-    m_message->setName("message");
 
     QPointF place(panel.left(), panel.bottom() + 60);
     addHeading(form, place, "report_error");

@@ -48,8 +48,8 @@ void PlayScene::willShow()
     m_webView.stopAnimations();
     m_webView.setAlpha(m_address.isEmpty() ? 1 : 0);
     if (!m_address.isEmpty()) {
-        m_indicatorTimer =
-            clock().after(indicatorDelay, whileShown(), [this] { ui.extension.setActivityIndicator(true, {.dim = 0}); });
+        m_indicatorTimer = clock().after(indicatorDelay, whileShown(),
+                                         [this] { ui.extension.setActivityIndicator(true, {.dim = 0}); });
     }
 }
 

@@ -12,7 +12,7 @@ namespace vindolo {
 
 namespace {
 /// A link may open a quiz on top of these, but there is no going back: what they showed has been replaced.
-constexpr std::array noWayBack{Screen::TakerTitle, Screen::Taker,    Screen::FinalScreen,
+constexpr std::array noWayBack{Screen::TakerTitle,  Screen::Taker,    Screen::FinalScreen,
                                Screen::Competition, Screen::Feedback, Screen::Login};
 } // namespace
 

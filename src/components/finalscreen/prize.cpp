@@ -26,8 +26,9 @@ QString downloadKey(const QString &address)
 PrizePart::PrizePart(Group &parent, Ui &ui, const Results &results, const Prize &prize, ws::Download &download)
     : Part(parent, ui, results), m_download(download), m_pictureAddress(prize.thumbnailUri)
 {
-    spoken(add<Text>({.y = nameY}, prize.name, TextStyle{.font = Font::Bold, .size = 70, .color = ink, .maxWidth = 680}),
-           ui);
+    spoken(
+        add<Text>({.y = nameY}, prize.name, TextStyle{.font = Font::Bold, .size = 70, .color = ink, .maxWidth = 680}),
+        ui);
     const bool hasPicture = !m_pictureAddress.isEmpty();
     if (hasPicture)
         add<Rect>({}, pictureArea, grey(0.7));

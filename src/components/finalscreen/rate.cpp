@@ -24,7 +24,7 @@ Rate::Rate(Group &parent, Ui &ui, const Results &results, ws::Client &client, Go
         TextStyle{.font = Font::Bold, .size = 45, .color = color(StyleColor::Text), .maxWidth = width() - 40});
     spoken(*m_heading, ui);
 
-    for (int rating = 1; Image *&star : m_stars) {
+    for (int rating = 1; Image * &star : m_stars) {
         star = &add<Image>({.x = (rating - 3) * starPitch, .y = 150}, pictureOf(Star::Empty, ui));
         star->setName(QString("star %1").arg(rating));
         star->setHitArea(starPitch, starPitch);
@@ -39,7 +39,7 @@ void Rate::pick(int rating)
     m_headingChanges.release();
     m_heading->setText(m_results.text("rate_quiz"));
     m_heading->setAlpha(1);
-    for (int count = 1; Image *star : m_stars)
+    for (int count = 1; Image * star : m_stars)
         star->setPicture(pictureOf(count++ <= rating ? Star::Full : Star::Empty, m_ui));
 
     Image &picked = *m_stars.at(std::size_t(rating - 1));
@@ -53,8 +53,8 @@ void Rate::pick(int rating)
 void Rate::sendLater(int rating)
 {
     // A rating that is tapped just before leaving is still sent, so nothing here may rely on this part.
-    const auto send = [self = Ref<Rate>(this), &client = m_client, &analytics = m_analytics,
-                       quizId = m_results.quiz.id, rating] {
+    const auto send = [self = Ref<Rate>(this), &client = m_client, &analytics = m_analytics, quizId = m_results.quiz.id,
+                       rating] {
         if (self && self->m_accepted == rating)
             return;
         analytics.track("Rated Quiz", QString::number(rating));

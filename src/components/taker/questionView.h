@@ -19,6 +19,7 @@ public:
     const std::vector<Answer> &answers() const { return m_shownAnswers; }
     /// Marks and sounds, for as long as the owner lasts.
     void showOutcome(int pick, const taker::Outcome &outcome, Owner &owner);
+    bool isPicked() const { return m_isPicked; }
     void silence();
     /// Lets the picture fall in front of the answers rather than behind them.
     void raisePicture() { m_picture->toFront(); }

@@ -15,7 +15,8 @@ void RunReport::input(const Question &question, const Answer *answer, bool isRig
 {
     ++m_session.inputsCount;
     m_session.correctInputsCount += isRight ? 1 : 0;
-    const SessionInput pick{.questionId = question.id, .answerId = answer ? answer->id : QString(), .time = time.count()};
+    const SessionInput pick{
+        .questionId = question.id, .answerId = answer ? answer->id : QString(), .time = time.count()};
     m_session.inputs.push_back(pick);
     if (m_session.isPreview)
         return;
