@@ -6,13 +6,13 @@
 namespace vindolo {
 
 struct UserStatistics : Record {
-    int quizzesTaken = 0;
+    std::optional<double> quizzesTaken;
     std::optional<double> averageCorrectnessRate; ///< percent
     std::optional<double> averageSessionTime;     ///< milliseconds
-    int createdQuizzesCount = 0;
+    std::optional<double> createdQuizzesCount;
     std::optional<double> createdQuizzesAverageRating; ///< out of 5
-    int nbOfBattles = 0;
-    int nbOfBattlesWon = 0;
+    std::optional<double> nbOfBattles;
+    std::optional<double> nbOfBattlesWon;
     int openSessionsCount = 0;
     int closedSessionsCount = 0;
 };

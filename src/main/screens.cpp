@@ -4,11 +4,12 @@
 #include "scenes/context.h"
 #include "scenes/feedback.h"
 #include "scenes/finalScreen.h"
+#include "scenes/friendProfile.h"
 #include "scenes/library.h"
 #include "scenes/login.h"
 #include "scenes/myChannel/myChannel.h"
-#include "scenes/share.h"
 #include "scenes/play.h"
+#include "scenes/share.h"
 #include "scenes/taker.h"
 #include "scenes/takerTitle.h"
 
@@ -29,6 +30,7 @@ void defineScreens(Context &context)
     define<CompetitionScene>(context, Screen::Competition);
     define<FeedbackScene>(context, Screen::Feedback);
     define<FinalScreenScene>(context, Screen::FinalScreen);
+    define<FriendProfileScene>(context, Screen::FriendProfile);
     define<LibraryScene>(context, Screen::Library);
     define<LoginScene>(context, Screen::Login);
     define<MyChannelScene>(context, Screen::MyChannel);
