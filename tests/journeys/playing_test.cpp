@@ -36,7 +36,8 @@ TEST_P(Playing, AQuizIsPlayedScoredReviewedAndRated)
         pick(app, box).tap("answer 1").wait(1500ms); // only the first pick counts
         EXPECT_EQ(app.findAll("right mark").size(), 1U);
         EXPECT_EQ(app.findAll("wrong mark").size(), number == 2 ? 1U : 0U);
-        ++number;
+        if (number++ == 2)
+            app.snap("taker-wrong");
     }
     app.await(Screen::FinalScreen);
     EXPECT_EQ(app.sounds.count(Sound::right), 4);

@@ -31,8 +31,9 @@ ON_EVERY_PROFILE(AfterARun);
 TEST_P(AfterARun, ThePlayerEntersTheCompetition)
 {
     App app(rig, service, GetParam(), "ada");
-    openRun(app, kitchen).reach("prize picture");
-    app.snap("finalScreen-prize").tap("Enter the competition");
+    openRun(app, kitchen).wait(5s).reach("Enter the competition");
+    EXPECT_TRUE(app.shows("prize picture"));
+    app.wheel(app.device().contentArea().center(), 300).snap("finalScreen-prize").tap("Enter the competition");
     app.await(Screen::Competition).snap("competition");
 
     app.tap("Read more").snap("competition-terms");
@@ -96,6 +97,14 @@ TEST_P(AfterARun, ABattleShowsBothPlayersAndTheVerdict)
     gus.snap("finalScreen-battle");
 }
 
+TEST_F(Journey, AGuestWhoWantsToBattleIsAskedToSignUp)
+{
+    App app(rig, service, Profile::Phone, "guest");
+    app.storage().data.user->isGuest = true;
+    play(app.openQuiz(kitchen), {1, 1, 1, 1}).tapKey("btn_battle").alert();
+    EXPECT_TRUE(app.isOn(Screen::FinalScreen));
+}
+
 struct ResultsScreen : Journey {
     ScriptedServer faults{rig};
     App app{rig, service, Profile::Phone, "ada"};
@@ -121,6 +130,15 @@ TEST_F(ResultsScreen, FailedFormsKeepWhatWasTypedAndCanBeSentAgain)
     EXPECT_TRUE(app.isUsable() && app.shows("Lindgren"));
     app.tapKey("enter").await(Screen::FinalScreen);
     EXPECT_TRUE(app.shows("Thank you for entering"));
+}
+
+TEST_F(ResultsScreen, ComingBackFromSharingFindsEverythingAsItWas)
+{
+    openRun(app, kitchen).tap("star 4");
+    app.tapKey("btn_battle").await(Screen::Share).tapKey("back").await(Screen::FinalScreen);
+    EXPECT_TRUE(app.shows("You rated this quiz"));
+    EXPECT_EQ(app.sent("POST", "sharing_waves").size(), 1);
+    app.tapKey("back").await(Screen::Library);
 }
 
 TEST_F(ResultsScreen, ARatingTappedJustBeforeLeavingIsStillSent)

@@ -39,7 +39,8 @@ TitleCard::TitleCard(Group &parent, Ui &ui, const Quiz &quiz, const StyleSheet &
 
     const QRectF panel(device().offsetX(), coverTop + coverSize.height() - panelOverlap, coverSize.width(),
                        panelHeight);
-    add<Rect>({}, panel, style.color(StyleColor::TranslucentOverlay));
+    // A little wider than the cover, whose edges are rounded to whole pixels.
+    add<Rect>({}, panel.adjusted(-1, 0, 1, 0), style.color(StyleColor::TranslucentOverlay));
     const auto write = [&](double y, QPointF anchor, const QString &text, TextStyle textStyle) -> Text & {
         textStyle.color = style.color(StyleColor::Text);
         return spoken(add<Text>({.x = panel.left() + margin, .y = panel.top() + y, .anchor = anchor}, text, textStyle),
