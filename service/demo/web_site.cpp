@@ -48,13 +48,13 @@ Response sitePage(const QString &title, const Html &content)
     return (content + Html::element("footer", links)).page(productName, title);
 }
 
-/// `search` is a tag or a word of the title, or "@" and a channel's name.
+/// `search` is a tag or a word of the title, or a channel's name.
 Response library(Service &service, const Request &request)
 {
     const QString search = request.params["search"];
     const QList<Row> quizzes = service.db().rows(selectQuizzes + QString(R"sql(
         WHERE visibility = 'public' AND published_at <= ?1 AND coalesce(expired_at, ?1) >= ?1
-            AND ('@' || channel_short_name = ?2 OR instr(lower(title || tags), lower(?2)))
+            AND (channel_short_name = ?2 OR instr(lower(title || tags), lower(?2)))
         ORDER BY featured_at DESC, published_at DESC LIMIT ?3)sql"),
                                                  {service.clock().now(), search, libraryLength});
 
@@ -87,7 +87,7 @@ Response quizPage(Service &service, const Request &request)
     return sitePage(quiz.text("title"), cover(quiz) + heading(quiz.text("title")) + note(byline(quiz))
                                             + paragraph(quiz.text("description")) + paragraph(tags)
                                             + button("Play in Vindolo", "vindolo://" + encodedJson(play))
-                                            + quietButton("More by this author", "/quizzes/@" + channel));
+                                            + quietButton("More by this author", "/quizzes/" + channel));
 }
 
 Response battlePage(Service &service, const Request &request)
@@ -130,7 +130,7 @@ Response resultPage(Service &service, const Request &request)
             + button("Play again", withQuery(quizAddress(quiz), {{"app_id", request.query.value("app_id")}}))
             + quietButton("Challenge a friend", '#' + encodedJson(challenge))
             + quietButton("Read aloud", '#' + encodedJson({{"speak", summary}}))
-            + quietButton("More by this author", "/quizzes/@" + quiz.text("channel_short_name")));
+            + quietButton("More by this author", "/quizzes/" + quiz.text("channel_short_name")));
 }
 
 constexpr std::pair<const char *, Response (*)(Service &, const Request &)> pages[] = {

@@ -106,7 +106,7 @@ void LibraryScene::willShow()
         if (m_author.isEmpty())
             m_channel = filter->userQuery;
         m_bar.setOpen(true, false);
-        m_bar.field().setText(filter->userName);
+        m_bar.field().setText(m_channel ? '@' + *m_channel : filter->userName);
         reloadQuizList(m_channel ? std::nullopt : std::optional(QString()));
     } else if (app.storage.updateQuizIndex && !m_feed.isLoading()) {
         reloadQuizList(std::nullopt);

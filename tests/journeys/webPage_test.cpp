@@ -42,7 +42,7 @@ TEST_F(WebSitePage, ItKnowsWhoIsLookingSpeaksAndLeadsToTheAuthorsQuizzes)
 
     app.followLink("More by this author");
     app.await(Screen::Library);
-    EXPECT_TRUE(app.shows("Animal Champions") && app.lacks("A Trip Through Space"));
+    EXPECT_TRUE(app.shows("@bo") && app.shows("Animal Champions") && app.lacks("A Trip Through Space"));
     EXPECT_EQ(app.context().gui.top().y(), 0);
 }
 

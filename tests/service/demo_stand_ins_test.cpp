@@ -131,7 +131,7 @@ TEST_F(StandIns, TheWebSiteLeadsIntoTheApplicationAndEscapesWhatUsersWrote)
 {
     const User bo = signIn("bo");
     const QJsonValue quiz = bo.publish("<script>%2", "'visibility': 'public', 'published_at': 1");
-    const Reply page = follow(visit("/quizzes/@bo"), "&lt;script&gt;%2");
+    const Reply page = follow(visit("/quizzes/bo"), "&lt;script&gt;%2");
     EXPECT_THAT(page.body.toStdString(), Not(HasSubstr("<script>")));
     EXPECT_EQ(payloadOf(linkOn(page, "Play in Vindolo"), "vindolo://")["quiz_id"], quiz["_id"]);
 
