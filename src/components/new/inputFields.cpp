@@ -1,0 +1,150 @@
+#include "components/new/inputFields.h"
+
+#include "library/utils.h"
+
+namespace vindolo {
+
+namespace {
+constexpr double boxWidth = 770;
+constexpr double titleTop = -225;
+constexpr double titleHeight = 90;
+constexpr double descriptionTop = -125;
+constexpr double descriptionHeight = 200;
+constexpr double grownDescriptionHeight = 389;
+constexpr double padding = 20;
+constexpr auto focusGrace = 200ms; // for the other field to take the keyboard
+} // namespace
+
+InputFields::Manner InputFields::liveManner(const Ui &ui)
+{
+    const Device &device = ui.device;
+    return {.titlePlaceholder = ui.text("write_quiz_title_here"),
+            .descriptionPlaceholder = ui.text("write_quiz_description_here"),
+            .titleSize = device.pick({.phone = 45, .tablet = 36}),
+            .descriptionSize = device.pick({.phone = 40, .tablet = 32}),
+            .focusDelay = device.isDesktop() ? 100ms : 800ms,
+            .grows = device.isTablet() && !device.isDesktop(),
+            .endsWithFocus = device.isMobile()};
+}
+
+InputFields::InputFields(Group &parent, Ui &ui) : InputFields(parent, ui, liveManner(ui)) {}
+
+InputFields::InputFields(Group &parent, Ui &ui, const Manner &manner) : Group(parent), m_ui(ui), m_manner(manner)
+{
+    m_title = addField(titleTop, titleHeight,
+                       {.font = Font::Bold, .size = manner.titleSize, .placeholder = manner.titlePlaceholder});
+    m_description =
+        addField(descriptionTop, descriptionHeight + device().offsetY(),
+                 {.isMultiLine = true, .size = manner.descriptionSize, .placeholder = manner.descriptionPlaceholder});
+    addKeyboardButton();
+    setEditable(false);
+}
+
+InputFields::Field InputFields::addField(double top, double height, const TextInputStyle &style)
+{
+    TextInputStyle sized = style;
+    sized.width = boxWidth;
+    sized.height = height;
+    sized.padding = padding;
+
+    const Placement place{.y = top, .anchor = Anchor::top};
+    auto &box = add<Rect>(place, boxWidth, height, transparent, 8);
+    auto &holder = add<Group>();
+    auto &input = holder.add<TextInput>(place, sized);
+    auto &cover = holder.add<Rect>(place, boxWidth, height, transparent);
+    cover.onTouch([this, &input](const Touch &touch) {
+        if (touch.phase == Phase::Began)
+            startTyping(input);
+        return true;
+    });
+    input.edited.connect(*this, [this](const TextEdit &) { edited.emit(); });
+    input.submitted.connect(*this, [this, &input] { m_ui.tts.speak(input.text()); });
+    input.ended.connect(*this, [this] {
+        if (!m_manner.endsWithFocus || !m_isTyping)
+            return;
+        clock().after(focusGrace, m_whileTyping, [this] {
+            if (!m_title.input->hasFocus() && !m_description.input->hasFocus())
+                endTyping();
+        });
+    });
+    return {&box, &input, &cover};
+}
+
+void InputFields::addKeyboardButton()
+{
+    // On the desktop edition the page stays where it is, and there is no keyboard to send away.
+    Placement place{.x = 332, .y = 140 + device().offsetY(), .rotation = 180, .alpha = 0};
+    if (m_manner.grows)
+        place = {.x = 352, .y = 305, .scale = 0.65, .rotation = 180, .alpha = 0};
+    place.visible = !device().isDesktop();
+    m_keyboardDown = &add<Image>(place, m_ui.frame("keyboardDown"), 96, 99);
+    m_keyboardDown->onPress({.released = [this] { endTyping(); }});
+}
+
+QString InputFields::textOf(const TextInput &input)
+{
+    return utils::isBlank(input.text()) || input.text() == input.placeholder() ? QString() : input.text();
+}
+
+void InputFields::setColor(const QColor &color)
+{
+    for (const Field &field : {m_title, m_description}) {
+        field.box->setFill(withAlpha(color, 0.15));
+        TextInputStyle style = field.input->style();
+        style.color = withAlpha(color, 0.9);
+        field.input->setStyle(style);
+    }
+}
+
+void InputFields::hideFields()
+{
+    m_isLocked = true;
+    endTyping();
+}
+
+void InputFields::startTyping(TextInput &input)
+{
+    if (m_isLocked || std::exchange(m_isTyping, true))
+        return;
+    resizeDescription(grownDescriptionHeight, 300ms, 250ms);
+    m_keyboardDown->animate({.alpha = 1, .time = 100ms, .delay = 400ms});
+    typing.emit(true);
+    clock().after(m_manner.focusDelay, m_whileTyping, [this, &input] {
+        setEditable(true);
+        input.focus();
+    });
+}
+
+void InputFields::endTyping()
+{
+    if (!std::exchange(m_isTyping, false))
+        return;
+    m_whileTyping.release();
+    resizeDescription(descriptionHeight, 400ms, 50ms);
+    m_keyboardDown->stopAnimations();
+    m_keyboardDown->fadeTo(0, 50ms);
+    setEditable(false);
+    setTitle(getTitle());
+    setDescription(getDescription());
+    typing.emit(false);
+}
+
+void InputFields::setEditable(bool editable)
+{
+    for (const Field &field : {m_title, m_description}) {
+        field.input->setEditable(editable);
+        field.cover->setVisible(!editable);
+    }
+}
+
+void InputFields::resizeDescription(double height, Millis time, Millis delay)
+{
+    if (!m_manner.grows)
+        return;
+    for (Node *part : std::initializer_list<Node *>{m_description.box, m_description.input}) {
+        part->stopAnimations();
+        part->animate({.height = height + device().offsetY(), .time = time, .delay = delay});
+    }
+}
+
+} // namespace vindolo

@@ -1,0 +1,72 @@
+#include "components/questions/questionTile.h"
+
+namespace vindolo {
+
+namespace {
+constexpr QSizeF shownSize = QuestionTile::pictureSize * QuestionTile::pictureScale;
+constexpr QPointF shadowOffset{8, 10};
+constexpr QColor shadowColor = grey(0.3);
+constexpr double cornerRadius = 12;
+constexpr int wobbleReach = 3;
+constexpr auto wobblePeriod = 40ms;
+} // namespace
+
+QuestionTile::QuestionTile(Group &parent, Ui &ui, Kind kind) : Group(parent), m_kind(kind), m_body(add<Group>())
+{
+    m_shadow = &m_body.add<Rect>({.x = shadowOffset.x(), .y = shadowOffset.y(), .alpha = 0.2}, shownSize.width(),
+                                 shownSize.height(), shadowColor, cornerRadius);
+    auto &face = m_body.add<Group>();
+    const QRectF area = face.add<Rect>({}, shownSize.width(), shownSize.height(), grey(0.9)).localBounds();
+    m_picture = &face.add<Image>({}, kind == Kind::Add ? ui.asset("addQuestion") : Picture(), area.width(), area.height());
+    face.setMask(ui.pictures().pixels(ui.asset("overviewMask")), area);
+
+    m_badge = &m_body.add<Image>({.x = 73, .y = -107, .alpha = 0, .visible = kind == Kind::Question},
+                                 ui.frame("index_delete"), 64, 64);
+    m_badge->setHitArea(80, 80);
+}
+
+void QuestionTile::setPressed(bool pressed)
+{
+    setAlpha(pressed ? 0.7 : 1);
+    m_shadow->setFill(pressed ? grey(0.2) : shadowColor);
+}
+
+void QuestionTile::setDoomed(bool doomed)
+{
+    m_shadow->setFill(doomed ? rgb(1, 0, 0) : shadowColor);
+    m_shadow->setAlpha(doomed ? 0.5 : 0.3);
+}
+
+void QuestionTile::setEditing(bool editing)
+{
+    m_whileEditing.release();
+    m_badge->stopAnimations();
+    m_badge->animate({.alpha = editing ? 1 : 0, .time = 100ms, .delay = 100ms});
+    m_shadow->setPosition(editing ? QPointF() : shadowOffset);
+    m_shadow->setAlpha(editing ? 0 : 0.2);
+    if (!editing) {
+        m_shadow->toBack();
+        m_body.setPosition(0, 0);
+        return;
+    }
+
+    m_shadow->toFront();
+    m_shadow->animate({.alpha = 0.3, .time = 200ms, .owner = &m_whileEditing});
+    if (m_kind == Kind::Add)
+        return;
+    m_badge->toFront();
+    m_badge->onPress(m_whileEditing, {.pressed = [this] { setDoomed(true); },
+                                      .released = [this] { deletePressed.emit(); },
+                                      .cancelled = [this] { setDoomed(false); }});
+    clock().every(wobblePeriod, m_whileEditing, [this] { wobble(); });
+}
+
+void QuestionTile::wobble()
+{
+    m_body.animate({.x = clock().random(-wobbleReach, wobbleReach),
+                    .y = clock().random(-wobbleReach, wobbleReach),
+                    .time = wobblePeriod - 1ms,
+                    .owner = &m_whileEditing});
+}
+
+} // namespace vindolo
