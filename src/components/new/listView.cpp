@@ -33,6 +33,11 @@ QString normalisedTag(QString text)
     return text.remove(' ').remove(',').remove('#');
 }
 
+QString cutWithDots(const QString &text, qsizetype bytes)
+{
+    return utils::byteCount(text) > bytes ? utils::firstBytes(text, bytes) + "..." : text;
+}
+
 QList<QList<int>> flowIntoRows(const QList<double> &widths, double gap, double limit)
 {
     QList<QList<int>> rows;
@@ -100,9 +105,7 @@ void ListView::create(const QStringList &labels)
 Group &ListView::addWord(const QString &label, int index)
 {
     const Measures &measures = measuresOf(m_style);
-    QString shown = label;
-    if (utils::byteCount(label) > measures.maxBytes)
-        shown = utils::firstBytes(label, measures.maxBytes) + "...";
+    QString shown = cutWithDots(label, measures.maxBytes);
     if (m_style.mode == CloudStyle::Mode::Tags)
         shown.prepend('#');
 

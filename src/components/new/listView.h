@@ -9,6 +9,8 @@ namespace vindolo {
 
 /// A text as a tag: without spaces, commas and "#".
 QString normalisedTag(QString text);
+/// A text of more than so many bytes becomes that many and "...".
+QString cutWithDots(const QString &text, qsizetype bytes);
 
 /// Breaks items into rows that stay narrower than `limit`, each item taking its width and the gap. Gives the positions
 /// of the items in each row.
