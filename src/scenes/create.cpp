@@ -1,0 +1,164 @@
+#include "scenes/create.h"
+
+#include "components/create/logo.h"
+#include "components/create/templatePicker.h"
+#include "components/create/validation.h"
+#include "components/create/view.h"
+#include "components/shared/touchShield.h"
+#include "components/stylesheets.h"
+#include "library/storage.h"
+#include "ws/client.h"
+#include "ws/synthesize.h"
+
+namespace vindolo {
+
+namespace {
+constexpr auto leaveDelay = 300ms;
+}
+
+CreateScene::CreateScene(Group &parent, Context &context)
+    : WizardScene(parent, context), m_pageLayer(add<Group>()), m_picker(add<TemplatePicker>({}, ui))
+{
+    m_picker.picked.connect(*this, [this](AnswerLayout layout) {
+        if (m_page)
+            m_page->answers().setTemplate(layout);
+    });
+}
+
+Question *CreateScene::storedQuestion() const
+{
+    if (!app.storage.currentQuizData || m_questionId.isEmpty())
+        return nullptr;
+    auto &questions = app.storage.currentQuizData->questions;
+    const auto found = std::ranges::find(questions, m_questionId, &Question::id);
+    return found == questions.end() ? nullptr : &*found;
+}
+
+void CreateScene::willShow()
+{
+    const auto *parameters = params<CreateParams>();
+    m_questionId = parameters ? parameters->questionId : QString();
+    m_hasUnsavedChanges = false;
+    input().setMultiTouch(false);
+    app.gui.setInnerStep(Step::Questions);
+
+    const StyleSheet &sheet = app.stylesheets.get();
+    m_pageLayer.clear();
+    m_page = m_pageLayer.add<QuestionPageView>({}, editorServices(), sheet, app.storage.currentQuizId, storedQuestion());
+    m_pageLayer.add<LogoBar>({}, ui, sheet);
+    m_page->changed.connect(whileShown(), [this] {
+        m_hasUnsavedChanges = true;
+        app.gui.setButtonState(bar::save, m_page->validate().isEmpty());
+    });
+    m_page->answers().templateWanted.connect(whileShown(), [this] {
+        if (!m_page->isEditing())
+            m_picker.toggle();
+    });
+    m_page->answers().beforeReplacing = [this](const Action &replace) { deleteAnswers(replace); };
+}
+
+void CreateScene::didShow()
+{
+    showOwnFrame();
+    onButton([this](const QString &id) { handleButton(id); });
+    onMenu([this](const MenuEvent &event) {
+        if (event.kind == MenuEvent::Kind::WillShow)
+            m_page->dismiss();
+    });
+}
+
+void CreateScene::showOwnFrame()
+{
+    app.gui.setButtonLabels(bar::back, bar::answers, bar::save);
+    app.gui.showButtonBar();
+}
+
+void CreateScene::willHide()
+{
+    app.storage.currentQuestionIndex.reset();
+    m_picker.close();
+}
+
+void CreateScene::didHide()
+{
+    m_pageLayer.clear();
+}
+
+void CreateScene::deleteAnswers(const Action &done)
+{
+    if (!storedQuestion())
+        return done();
+    const Handle shield = shieldTouches(ui, whileShown());
+    ui.extension.setActivityIndicator(true);
+    app.ws.quiz.deleteAnswers(app.storage.currentQuizId, m_questionId, whileShown(), [=, this](bool isDeleted) {
+        ui.extension.setActivityIndicator(false);
+        shield.cancel();
+        Question *question = storedQuestion();
+        if (!isDeleted || !question)
+            return;
+        question->answers.clear();
+        app.storage.saveQuiz(*app.storage.currentQuizData);
+        m_hasUnsavedChanges = true;
+        app.gui.setButtonState(bar::save, false);
+        done();
+    });
+}
+
+void CreateScene::handleButton(const QString &id)
+{
+    if (id == bar::save) {
+        validateAndSave();
+    } else if (id == bar::answers) {
+        m_picker.toggle();
+    } else if (id == bar::changeScene) {
+        m_page->dismiss();
+    } else if (id == bar::back && !m_hasUnsavedChanges) {
+        leave(false);
+    } else if (id == bar::back) {
+        const Alert question{ui.text("warning"), ui.text("unsaved_changes"), {ui.text("yes"), ui.text("no")}, 1};
+        ui.engine.alerts.show(question, whileShown(), [this](int button) {
+            if (button == 0)
+                leave(false);
+        });
+    }
+}
+
+void CreateScene::validateAndSave()
+{
+    const QString missing = m_page->validate();
+    if (missing.isEmpty())
+        return leave(true);
+    ui.dialogs.alert("alert_notice", missing);
+    if (missing == validation::noLayout && !m_picker.isOpen())
+        m_picker.toggle();
+}
+
+void CreateScene::leave(bool saves)
+{
+    app.storage.clearTemporary();
+    m_picker.close(whileShown().guard([this, saves] {
+        app.storage.updateChannelIndex = true;
+        if (saves && app.storage.currentQuizData)
+            save();
+        else
+            ui.extension.gotoScene(Screen::QuestionsIndex, slideRight());
+    }));
+}
+
+void CreateScene::save()
+{
+    const Handle shield = shieldTouches(ui, whileShown());
+    ui.extension.setActivityIndicator(true);
+    const auto done = [this, shield](const std::optional<Quiz> &saved) {
+        if (!saved) {
+            ui.extension.setActivityIndicator(false);
+            return shield.cancel();
+        }
+        app.storage.saveQuiz(*saved);
+        app.storage.currentQuizData = saved;
+        clock().after(leaveDelay, whileShown(), [this] { ui.extension.gotoScene(Screen::QuestionsIndex, slideRight()); });
+    };
+    ws::Synthesize(ui, app.storage, app.ws).view(*app.storage.currentQuizData, m_page->page(), whileShown(), done);
+}
+
+} // namespace vindolo
