@@ -102,7 +102,7 @@ void Gui::buildBar()
 
 void Gui::touchTab(Step step)
 {
-    if (m_step && m_step != step) {
+    if (m_isInsideStep || (m_step && m_step != step)) {
         button.emit(bar::changeScene);
         Extension &extension = m_ui.extension;
         switch (step) {
@@ -131,11 +131,18 @@ void Gui::selectTab(Step step)
 
 void Gui::setTopLabel(Step step, Millis delay)
 {
+    m_isInsideStep = false;
     m_headerChange.release();
     m_headline->animate({.alpha = 0, .time = 100ms, .delay = 100ms, .owner = &m_headerChange});
     m_logo->animate({.alpha = 0, .time = 100ms, .delay = 100ms, .owner = &m_headerChange});
     m_steps->animate({.alpha = 1, .time = 200ms, .delay = 300ms, .owner = &m_headerChange});
     clock().after(delay, m_headerChange, [this, step] { selectTab(step); });
+}
+
+void Gui::setInnerStep(Step step)
+{
+    setTopLabel(step);
+    m_isInsideStep = true;
 }
 
 void Gui::setHeadline(const QString &text)

@@ -34,6 +34,8 @@ public:
     void setHeadline(const QString &text);
     /// Swaps the headline for the step tabs and, after the delay, selects one.
     void setTopLabel(Step step, Millis delay = 600ms);
+    /// The same for a screen inside a step, from which the step's own tab leads away too.
+    void setInnerStep(Step step);
 
     /// An empty id hides its button.
     void setButtonLabels(const QString &left = {}, const QString &middle = {}, const QString &right = {});
@@ -72,6 +74,7 @@ private:
     std::array<Button *, 3> m_buttons{};
     std::array<QString, 3> m_ids;
     std::optional<Step> m_step;
+    bool m_isInsideStep = false;
     bool m_showsBar = false;
     Owner m_headerChange;
     Handle m_slide;

@@ -26,12 +26,14 @@ void fields(Mapping &map, Question &question)
 {
     map("_id", question.id);
     map("type", question.type);
-    map("template_type", question.templateType);
+    const bool isLayoutKnown = map("template_type", question.templateType);
     map("order_idx", question.orderIdx, Written::Always);
     map("preview_uri", question.previewUri);
     map("canvas_id", question.canvasId);
     map("canvas", question.canvas);
     map("answers", question.answers, Written::Always);
+    if (!isLayoutKnown && question.answers.size() > 2) // the first layout with room for the answers
+        question.templateType = question.answers.size() == 3 ? AnswerLayout::List3 : AnswerLayout::Grid4;
     // A question that is yet to be created has no explanation to take away.
     const Written clearable = question.id.isEmpty() ? Written::IfSet : Written::NullIfEmpty;
     map("explanation", question.explanation, clearable);

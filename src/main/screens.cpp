@@ -12,6 +12,14 @@
 #include "scenes/share.h"
 #include "scenes/taker.h"
 #include "scenes/takerTitle.h"
+#include "scenes/create.h"
+#include "scenes/library.h"
+#include "scenes/login.h"
+#include "scenes/map.h"
+#include "scenes/mapSearch.h"
+#include "scenes/new.h"
+#include "scenes/questionsIndex.h"
+#include "scenes/tutorial.h"
 
 namespace vindolo {
 
@@ -38,6 +46,14 @@ void defineScreens(Context &context)
     define<PlayScene>(context, Screen::Play);
     define<TakerScene>(context, Screen::Taker);
     define<TakerTitleScene>(context, Screen::TakerTitle);
+    define<CreateScene>(context, Screen::Create);
+    define<LibraryScene>(context, Screen::Library);
+    define<LoginScene>(context, Screen::Login);
+    define<MapScene>(context, Screen::Map);
+    define<MapSearchScene>(context, Screen::MapSearch);
+    define<NewScene>(context, Screen::New);
+    define<QuestionsIndexScene>(context, Screen::QuestionsIndex);
+    define<TutorialScene>(context, Screen::Tutorial);
 }
 
 } // namespace vindolo

@@ -67,6 +67,7 @@ void NewScene::didShow()
 
 void NewScene::willHide()
 {
+    m_page->dismiss();
     input().setMultiTouch(false);
 }
 
@@ -139,8 +140,6 @@ void NewScene::handleButton(const QString &id)
         m_picker.isOpen() ? closePicker([this] { save(); }) : save();
     } else if (id == bar::styles || id == bar::done) {
         m_picker.isOpen() ? closePicker() : openPicker();
-    } else if (id == bar::changeScene) {
-        m_page->dismiss();
     }
 }
 

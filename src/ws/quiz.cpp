@@ -137,7 +137,14 @@ void QuizRequests::sendQuestion(const QString &quizId, const QJsonObject &fields
 
 void QuizRequests::deleteQuestion(const QString &quizId, const QString &questionId, Owner &owner, const Done &done)
 {
-    m_frame.remove("quizzes/{}/questions/{}.json", {quizId, questionId}).send(owner, done);
+    m_frame.remove("quizzes/{}/questions/{}.json", {quizId, questionId})
+        .except([done](const HttpResponse &response) {
+            if (!isRefusal(response, status::notFound))
+                return false;
+            tell(done, true); // it is gone already
+            return true;
+        })
+        .send(owner, done);
 }
 
 void QuizRequests::deleteAnswers(const QString &quizId, const QString &questionId, Owner &owner, const Done &done)

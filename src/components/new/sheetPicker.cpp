@@ -62,4 +62,13 @@ void SheetPicker::close(const QColor &backdrop, Action gone)
     });
 }
 
+void SheetPicker::hideAtOnce()
+{
+    m_isOpen = false;
+    setVisible(false);
+    m_backdrop.setAlpha(0);
+    for (Group *tile : m_tiles)
+        tile->setAlpha(0);
+}
+
 } // namespace vindolo

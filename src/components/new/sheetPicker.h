@@ -14,6 +14,7 @@ public:
     /// Both take the colour that lies behind the tiles meanwhile.
     void open(const QColor &backdrop);
     void close(const QColor &backdrop, Action gone = {});
+    void hideAtOnce();
 
     /// The sheet's id. The picker stays open.
     Signal<const QString &> picked;

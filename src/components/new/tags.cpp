@@ -2,6 +2,7 @@
 
 #include "components/create/canvasHost.h"
 #include "components/new/tagList.h"
+#include "engine/widgets/button.h"
 #include "library/utils.h"
 
 namespace vindolo {

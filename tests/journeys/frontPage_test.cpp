@@ -1,0 +1,76 @@
+// The front page's style sheets, fields and tags, and the tutorial.
+#include "components/stylesheets.h"
+#include "support/author.h"
+
+namespace vindolo::test {
+namespace {
+
+struct FrontPage : JourneyOnEach {};
+ON_EVERY_PROFILE(FrontPage);
+
+TEST_P(FrontPage, KeepsWhatWasTypedThroughAChangeOfStyle)
+{
+    Author ada(rig, service, GetParam());
+    ada.startQuiz().snap("new");
+    ada.tap(ada.text("write_quiz_title_here")).type("Owls").snap("new-typing");
+    ada.tap(ada.text("write_quiz_description_here")).type("Who hunts\nat night?");
+    if (GetParam() != Profile::Desktop)
+        ada.tap("keyboardDown");
+
+    ada.tap("tags").wait(600ms).type("birds #birds ");
+    EXPECT_TRUE(ada.shows("#birds ")) << "a known tag stays in the input";
+    ada.fill("tag input", "#night,life\nspa").tap("#space").snap("new-tags");
+    ada.tap("chip", 1).type("owls").tap(ada.text("ok"));
+    EXPECT_TRUE(ada.shows("#birds, #space, #owls"));
+
+    const StyleSheet other = ada.context().stylesheets.getList().at(3);
+    ada.tapKey("styles").snap("new-styles").tap(other.name).snap("new-styled");
+    EXPECT_EQ(ada.context().stylesheets.getId(), other.id);
+    EXPECT_TRUE(ada.shows("Owls") && ada.shows("Who hunts\nat night?") && ada.shows("#birds, #space, #owls"));
+
+    ada.tapKey("save");
+    ada.acknowledge("alert_fill_in_images_or_text").tapKey("questions").wait(1s);
+    EXPECT_TRUE(ada.isOn(Screen::New)) << "the tabs wait for the first save";
+    ada.startQuiz();
+    EXPECT_TRUE(ada.lacks("Owls"));
+}
+
+struct SchoolTags : Journey {};
+
+TEST_F(SchoolTags, AreClimbedStepByStep)
+{
+    Author karen(rig, service, Profile::Phone, "karen");
+    karen.startQuiz().tap("tags").tap("#Matematik").tap("#5.klasse").snap("new-schoolTags");
+    EXPECT_TRUE(karen.lacks("#4.klasse"));
+    karen.tap("chip", 1);
+    EXPECT_TRUE(karen.shows("#4.klasse"));
+    karen.tap("chip");
+    EXPECT_TRUE(karen.shows("#Dansk"));
+}
+
+struct Tutorial : Journey {};
+
+TEST_F(Tutorial, IsOfferedOnceAndLeadsToANewFrontPage)
+{
+    App ada(rig, service, Profile::Phone, "ada");
+    ada.openMenu("create_quiz").answer(ada.text("yes"));
+    ada.await(Screen::Tutorial).await(Screen::New).wait(2s);
+    EXPECT_FALSE(ada.hasAlert());
+    EXPECT_TRUE(ada.shows(ada.text("create_quiz_card")));
+}
+
+TEST_F(Tutorial, IsAPageOnTheDesktopAndIsNotOfferedThereOrOnAndroid)
+{
+    for (const Profile profile : {Profile::Android, Profile::Desktop}) {
+        App ada(rig, service, profile, "ada");
+        ada.openMenu("create_quiz").await(Screen::New).wait(2s);
+        EXPECT_FALSE(ada.hasAlert());
+        if (profile == Profile::Desktop) {
+            ada.go(Screen::Tutorial).snap("tutorial");
+            EXPECT_TRUE(ada.outside.page->address().endsWith("tutorial_desktop.html"));
+        }
+    }
+}
+
+} // namespace
+} // namespace vindolo::test
