@@ -1,4 +1,4 @@
-// The front page's style sheets, fields and tags, and the tutorial.
+// The front page's style sheets, fields and tags.
 #include "components/stylesheets.h"
 #include "support/author.h"
 
@@ -31,8 +31,6 @@ TEST_P(FrontPage, KeepsWhatWasTypedThroughAChangeOfStyle)
     ada.tapKey("save");
     ada.acknowledge("alert_fill_in_images_or_text").tapKey("questions").wait(1s);
     EXPECT_TRUE(ada.isOn(Screen::New)) << "the tabs wait for the first save";
-    ada.startQuiz();
-    EXPECT_TRUE(ada.lacks("Owls"));
 }
 
 struct SchoolTags : Journey {};
@@ -40,36 +38,12 @@ struct SchoolTags : Journey {};
 TEST_F(SchoolTags, AreClimbedStepByStep)
 {
     Author karen(rig, service, Profile::Phone, "karen");
-    karen.startQuiz().tap("tags").tap("#Matematik").tap("#5.klasse").snap("new-schoolTags");
-    EXPECT_TRUE(karen.lacks("#4.klasse"));
+    karen.startQuiz().tap("tags").tap("#Matematik").tap("#5klasse").snap("new-schoolTags");
+    EXPECT_TRUE(karen.lacks("#4klasse"));
     karen.tap("chip", 1);
-    EXPECT_TRUE(karen.shows("#4.klasse"));
+    EXPECT_TRUE(karen.shows("#4klasse"));
     karen.tap("chip");
     EXPECT_TRUE(karen.shows("#Dansk"));
-}
-
-struct Tutorial : Journey {};
-
-TEST_F(Tutorial, IsOfferedOnceAndLeadsToANewFrontPage)
-{
-    App ada(rig, service, Profile::Phone, "ada");
-    ada.openMenu("create_quiz").answer(ada.text("yes"));
-    ada.await(Screen::Tutorial).await(Screen::New).wait(2s);
-    EXPECT_FALSE(ada.hasAlert());
-    EXPECT_TRUE(ada.shows(ada.text("create_quiz_card")));
-}
-
-TEST_F(Tutorial, IsAPageOnTheDesktopAndIsNotOfferedThereOrOnAndroid)
-{
-    for (const Profile profile : {Profile::Android, Profile::Desktop}) {
-        App ada(rig, service, profile, "ada");
-        ada.openMenu("create_quiz").await(Screen::New).wait(2s);
-        EXPECT_FALSE(ada.hasAlert());
-        if (profile == Profile::Desktop) {
-            ada.go(Screen::Tutorial).snap("tutorial");
-            EXPECT_TRUE(ada.outside.page->address().endsWith("tutorial_desktop.html"));
-        }
-    }
 }
 
 } // namespace

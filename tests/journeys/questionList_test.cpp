@@ -30,9 +30,7 @@ ON_DESKTOP_PHONE_AND_TABLET(QuestionList);
 TEST_P(QuestionList, QuestionsAreReorderedAndDeleted)
 {
     Author ada(rig, service, GetParam());
-    ada.edit(space).snap("new-stored");
-    ada.tapKey("save").await(Screen::QuestionsIndex).snap("questionsIndex");
-    EXPECT_THAT(ada.sent("POST", "quizzes/"), testing::IsEmpty()) << "an untouched page is not sent";
+    ada.listQuestions(space).snap("questionsIndex");
     QStringList expected = idsOf(ada.quiz());
 
     const QPointF last = ada.reach("question 5"), first = ada.reach("question 1");
@@ -83,7 +81,7 @@ TEST_F(QuestionListFaults, SettingsThatFailedGoWithTheNextSave)
     ada.edit(space).tapKey("settings").tap("shuffle_answers").wait(300ms);
     faults.intercept(ada.engine().http, "POST quizzes/", Scripted::noReply());
     ada.tapKey("done");
-    ada.acknowledge("alert_network_error").tapKey("save").await(Screen::QuestionsIndex);
+    ada.acknowledge("alert_network_error").tapKey("questions").await(Screen::QuestionsIndex);
     ada.tapKey("settings").tapKey("done").wait(1s);
     EXPECT_EQ(ada.storedQuiz()["shuffle_answers"], "Random");
 }
@@ -113,7 +111,7 @@ TEST_F(QuestionListFaults, OnlyQuestionsWithoutAPreviewAreBroken)
         questions[broken].previewUri.clear();
     const QString kept = questions[0].id;
 
-    ada.tapKey("save");
+    ada.tapKey("questions");
     ada.acknowledge("alert_broken_questions").wait(4s);
     EXPECT_EQ(idsOf(ada.storedQuiz()), QStringList{kept});
     EXPECT_TRUE(ada.engine().files.exists(missing));

@@ -36,7 +36,7 @@ Author &Author::edit(const QString &title)
 
 Author &Author::listQuestions(const QString &title)
 {
-    edit(title).tapKey("save").await(Screen::QuestionsIndex);
+    edit(title).tapKey("questions").await(Screen::QuestionsIndex);
     return *this;
 }
 
