@@ -135,6 +135,8 @@ void InfoEditor::hide()
             [this] { setVisible(false); });
     clock().after(100ms, m_phase, [this] { m_services.gui.hideButtonBar(); });
     clock().after(300ms, m_phase, [this] {
+        if (m_services.ui.extension.currentScreen() != Screen::Create)
+            return; // the bar is the next screen's by now
         m_services.gui.setButtonLabels(bar::back, bar::answers, bar::save);
         m_services.gui.showButtonBar();
     });

@@ -48,7 +48,7 @@ Node &LanguagePicker::showList(Group &parent)
 
     m_checkmarks.clear();
     std::vector<Rect *> shades;
-    for (const QString &name : Language::getList() << QString()) {
+    for (const QString &name : Language::getList() + QStringList{QString()}) {
         Group &row = list.addRow(rowHeight);
         shades.push_back(&row.add<Rect>({.visible = false}, QRectF(0, 0, area.width(), rowHeight), grey(0.2, 0.1)));
         if (name.isEmpty())
