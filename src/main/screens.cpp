@@ -2,6 +2,7 @@
 
 #include "scenes/competition.h"
 #include "scenes/context.h"
+#include "scenes/create.h"
 #include "scenes/feedback.h"
 #include "scenes/finalScreen.h"
 #include "scenes/friendProfile.h"
@@ -17,8 +18,13 @@
 #include "scenes/login.h"
 #include "scenes/map.h"
 #include "scenes/mapSearch.h"
+#include "scenes/myChannel/myChannel.h"
 #include "scenes/new.h"
+#include "scenes/play.h"
 #include "scenes/questionsIndex.h"
+#include "scenes/share.h"
+#include "scenes/taker.h"
+#include "scenes/takerTitle.h"
 #include "scenes/tutorial.h"
 
 namespace vindolo {
@@ -36,23 +42,21 @@ void define(Context &context, Screen screen, Arguments... arguments)
 void defineScreens(Context &context)
 {
     define<CompetitionScene>(context, Screen::Competition);
+    define<CreateScene>(context, Screen::Create);
     define<FeedbackScene>(context, Screen::Feedback);
     define<FinalScreenScene>(context, Screen::FinalScreen);
     define<FriendProfileScene>(context, Screen::FriendProfile);
     define<LibraryScene>(context, Screen::Library);
     define<LoginScene>(context, Screen::Login);
-    define<MyChannelScene>(context, Screen::MyChannel);
-    define<ShareScene>(context, Screen::Share);
-    define<PlayScene>(context, Screen::Play);
-    define<TakerScene>(context, Screen::Taker);
-    define<TakerTitleScene>(context, Screen::TakerTitle);
-    define<CreateScene>(context, Screen::Create);
-    define<LibraryScene>(context, Screen::Library);
-    define<LoginScene>(context, Screen::Login);
     define<MapScene>(context, Screen::Map);
     define<MapSearchScene>(context, Screen::MapSearch);
+    define<MyChannelScene>(context, Screen::MyChannel);
     define<NewScene>(context, Screen::New);
+    define<PlayScene>(context, Screen::Play);
     define<QuestionsIndexScene>(context, Screen::QuestionsIndex);
+    define<ShareScene>(context, Screen::Share);
+    define<TakerScene>(context, Screen::Taker);
+    define<TakerTitleScene>(context, Screen::TakerTitle);
     define<TutorialScene>(context, Screen::Tutorial);
 }
 

@@ -6,7 +6,8 @@ namespace vindolo {
 
 namespace {
 constexpr double foundSpan = 0.02;
-}
+constexpr double margin = 1.5; // keeps the outermost markers and their labels in view
+} // namespace
 
 void MapSearchScene::showFirstView(std::optional<GeoPoint>)
 {
@@ -19,8 +20,8 @@ void MapSearchScene::showFirstView(std::optional<GeoPoint>)
                 addMarker({quiz.location->latitude, quiz.location->longitude}, QString("Quiz %1").arg(++number), "Author");
         }
         if (number > 0) {
-            map().setRegion(found->center, std::max(found->span.latitude, foundSpan),
-                            std::max(found->span.longitude, foundSpan), true);
+            map().setRegion(found->center, std::max(found->span.latitude * margin, foundSpan),
+                            std::max(found->span.longitude * margin, foundSpan), true);
         }
     });
 }

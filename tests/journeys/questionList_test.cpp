@@ -179,8 +179,8 @@ TEST_F(GeoTag, TheSearchVariantMarksTheQuizzesNearby)
     ada.listQuestions(space);
     service.ask("ada", "PUT", "quizzes/" + ada.quiz().id + "/location.json?type=Point&coordinates[]=55.7&coordinates[]=12.5");
     openMap(ada, Screen::MapSearch);
-    EXPECT_TRUE(ada.shows("Quiz 1"));
     ada.snap("mapSearch");
+    EXPECT_TRUE(ada.shows("Quiz 1"));
 }
 
 } // namespace

@@ -55,6 +55,52 @@ Author &Author::tag(const QString &typed)
     return *this;
 }
 
+Author &Author::add(const QString &kind)
+{
+    rig.settle();
+    tap("add_plus").wait(1s).tap(kind).wait(1s);
+    return *this;
+}
+
+Author &Author::finishEditing()
+{
+    rig.settle();
+    for (Node *plus : findAll("add_plus")) {
+        if (plus->rotation() != 0) // the one in use stands turned
+            tap(*plus);
+    }
+    rig.settle();
+    return *this;
+}
+
+Author &Author::writeAnswer(int box, const QString &answer)
+{
+    tap(QString("box %1").arg(box)).type(answer);
+    return finishEditing();
+}
+
+Author &Author::startQuestion(const QString &question)
+{
+    tap("add question");
+    await(Screen::Create).tap("empty canvas").type(question);
+    return finishEditing();
+}
+
+Author &Author::giveAnswers(const QString &layout, const QStringList &answers, int rightBox)
+{
+    tapKey("answers").tap(layout);
+    for (int box = 1; box <= answers.size(); ++box)
+        writeAnswer(box, answers[box - 1]);
+    tap(QString("switch %1").arg(rightBox));
+    return *this;
+}
+
+Author &Author::save()
+{
+    tapKey("save").await(Screen::QuestionsIndex);
+    return *this;
+}
+
 Author &Author::acknowledge(const QString &messageKey)
 {
     EXPECT_EQ(alert().message, text(messageKey));

@@ -55,6 +55,7 @@ void CanvasHost::addGuide(const Setup &setup)
 {
     m_frame = &add<Image>({.x = m_background.x(), .y = m_background.y()}, m_services.ui.asset(setup.frame),
                           Device::designWidth, setup.height);
+    m_frame->setName("empty canvas");
     m_frame->onTouch([this, kind = setup.guideKind](const Touch &touch) {
         if (touch.phase == Phase::Began && m_addButton->enabled && !m_isEditing) {
             m_services.ui.tts.speak(m_prompt.text());

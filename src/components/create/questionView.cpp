@@ -2,7 +2,7 @@
 
 namespace vindolo {
 
-QuestionView::QuestionView(Group &parent, const EditorServices &services)
+QuestionCanvas::QuestionCanvas(Group &parent, const EditorServices &services)
     : CanvasHost(parent, services,
                  {.kind = SurfaceKind::Question,
                   .height = 450,
@@ -14,7 +14,7 @@ QuestionView::QuestionView(Group &parent, const EditorServices &services)
                   .kinds = {ObjectKind::Sound, ObjectKind::Text, ObjectKind::Image, ObjectKind::Effects}})
 {}
 
-void QuestionView::load(const QString &quizId, const Question &question)
+void QuestionCanvas::load(const QString &quizId, const Question &question)
 {
     surface().questionId = question.id;
     surface().explanation = {question.explanationLinkTitle, question.explanationLinkUrl, question.explanation};

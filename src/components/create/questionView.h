@@ -6,9 +6,9 @@
 
 namespace vindolo {
 
-class QuestionView : public CanvasHost {
+class QuestionCanvas : public CanvasHost {
 public:
-    QuestionView(Group &parent, const EditorServices &services);
+    QuestionCanvas(Group &parent, const EditorServices &services);
 
     void load(const QString &quizId, const Question &question);
 };

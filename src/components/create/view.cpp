@@ -14,7 +14,7 @@ QuestionPageView::QuestionPageView(Group &parent, const EditorServices &services
       m_sheet(sheet),
       m_page(add<Group>()),
       m_lower(m_page.add<AnswerView>({}, services, sheet)),
-      m_upper(m_page.add<QuestionView>({}, services))
+      m_upper(m_page.add<QuestionCanvas>({}, services))
 {
     paintPageGround(addPageGround(*this, services.ui), sheet);
     m_page.toFront();

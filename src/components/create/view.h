@@ -31,7 +31,7 @@ private:
     const StyleSheet m_sheet;
     Group &m_page;
     AnswerView &m_lower;
-    QuestionView &m_upper;
+    QuestionCanvas &m_upper;
     Handle m_slide;
 };
 

@@ -51,6 +51,7 @@ QuestionGrid::QuestionGrid(Group &parent, Ui &ui, int count) : ScrollView(parent
         m_tiles.append(&added);
     }
     m_addTile = m_tiles.takeLast();
+    m_addTile->setName("add question");
     arrange();
     listen();
 }

@@ -1,0 +1,114 @@
+// Saving the front page and a question: what is refused, what is asked, and what survives a failure.
+#include "support/author.h"
+#include "support/scriptedServer.h"
+
+namespace vindolo::test {
+namespace {
+
+const QString space = "A Trip Through Space";
+
+struct QuestionEditor : JourneyOnEach {};
+ON_EVERY_PROFILE(QuestionEditor);
+
+TEST_P(QuestionEditor, NamesWhatIsMissingUntilTheQuestionIsWhole)
+{
+    Author ada(rig, service, GetParam());
+    ada.edit(space).snap("new-stored");
+    ada.save().tap("add question");
+    EXPECT_THAT(ada.sent("POST", "quizzes/"), testing::IsEmpty()) << "an untouched front page is not sent";
+    ada.await(Screen::Create).snap("create-empty").tap(ada.text("save"));
+    ada.acknowledge("fill_in_images_text_in_question").tap("empty canvas").type("Is Pluto a planet?").snap("create-text");
+    ada.finishEditing().tapKey("save");
+    ada.acknowledge("choose_template_and_answers").snap("create-layouts").tap("Grid4");
+    ada.tapKey("answers").tap("List3").tap("box 1").type("Yes").snap("create-answer");
+    EXPECT_THAT(ada.sent("DELETE", "answers"), testing::IsEmpty());
+
+    ada.tap("box 3").type("Never"); // straight on from another box
+    ada.finishEditing().tapKey("save");
+    ada.acknowledge("fill_in_images_text_in_answers").writeAnswer(2, "Not any more").tapKey("save");
+    ada.acknowledge("mark_correct").tap("switch 2").snap("create");
+    ada.tapKey("back").answer(ada.text("no"));
+    ada.save();
+
+    const QJsonValue question = ada.storedQuiz()["questions"].toArray().at(5);
+    EXPECT_EQ(question["template_type"], "List3");
+    QStringList answers;
+    for (const QJsonValue answer : question["answers"].toArray())
+        answers << answer["canvas"]["objects"][0]["content"].toString() + (answer["right"].toBool() ? "!" : "");
+    EXPECT_EQ(answers, (QStringList{"Yes", "Not any more!", "Never"}));
+}
+
+struct SavingPages : Journey {
+    ScriptedServer faults{rig};
+    Author ada{rig, service, Profile::Phone};
+
+    QJsonArray firstAnswers() { return ada.storedQuiz()["questions"].toArray().at(0)["answers"].toArray(); }
+};
+
+TEST_F(SavingPages, AStoredQuestionKeepsItsAnswersUntilTheServiceHasDeletedThem)
+{
+    ada.listQuestions(space).tap("question 1");
+    ada.await(Screen::Create).snap("create-stored");
+    ada.tapKey("answers").tap("List2").answer(ada.text("cancel"));
+    faults.intercept(ada.engine().http, "DELETE answers", Scripted::noReply());
+    ada.tapKey("answers").tap("List2").answer(ada.text("ok"));
+    ada.acknowledge("alert_network_error");
+    EXPECT_TRUE(ada.shows("box 4"));
+    ada.tapKey("back").await(Screen::QuestionsIndex).tap("question 1");
+    EXPECT_EQ(ada.quiz().questions[0].answers.size(), 4);
+
+    ada.await(Screen::Create).tapKey("answers").tap("List2").answer(ada.text("ok"));
+    EXPECT_TRUE(ada.lacks("box 4"));
+    EXPECT_EQ(firstAnswers().size(), 0);
+    ada.tapKey("back");
+    EXPECT_EQ(ada.alert().message, ada.text("unsaved_changes"));
+    ada.answer(ada.text("no"));
+    ada.writeAnswer(1, "Mars").writeAnswer(2, "Venus").tap("switch 1");
+    ada.save();
+    EXPECT_EQ(firstAnswers().size(), 2);
+}
+
+TEST_F(SavingPages, AnEditedAnswerLeavesTheOthersAndTheRightOneAlone)
+{
+    ada.listQuestions(space).tap("question 1");
+    const QJsonArray before = firstAnswers();
+    ada.await(Screen::Create).tap("Mars").wait(1s).type("!");
+    ada.finishEditing().save();
+    const QJsonArray after = firstAnswers();
+    EXPECT_EQ(after[0]["canvas"], before[0]["canvas"]);
+    EXPECT_NE(after[1]["canvas"], before[1]["canvas"]);
+    EXPECT_EQ(after[1]["right"], true);
+
+    ada.tap("question 1");
+    ada.await(Screen::Create).tap("switch 1").wait(1s);
+    ada.tapKey("questions").await(Screen::QuestionsIndex);
+    EXPECT_EQ(firstAnswers(), after) << "a step tab leaves without saving";
+}
+
+TEST_F(SavingPages, AFirstSaveThatFailsCreatesOnlyOneQuiz)
+{
+    const int quizzes = ada.storage().loadIndex().value().totalCount;
+    ada.startQuiz().add("add_text").type("Owls");
+    ada.finishEditing().tag("birds").tapKey("save");
+    ada.acknowledge("alert_fill_in_quiz_title").describe("Owls", "Who hunts at night?");
+
+    for (const char *request : {"POST quizzes.json", "POST canvases.json"}) {
+        faults.intercept(ada.engine().http, request, Scripted::noReply());
+        ada.tapKey("save");
+        ada.acknowledge("alert_network_error");
+        EXPECT_TRUE(ada.isUsable());
+    }
+    ada.tap("Who hunts at night?").type(" Find out.");
+    ada.save();
+    EXPECT_EQ(ada.sent("POST", "quizzes.json").size(), 2) << "the one that failed, and one more";
+    EXPECT_EQ(ada.storedQuiz()["description"], "Who hunts at night? Find out.");
+
+    ada.tapKey("start").await(Screen::New);
+    ada.tag("night").save();
+    const QuizIndexPage index = ada.storage().loadIndex().value();
+    EXPECT_EQ(index.totalCount, quizzes + 1);
+    EXPECT_EQ(index.page.at(0).tags, (QStringList{"birds", "night"}));
+}
+
+} // namespace
+} // namespace vindolo::test
