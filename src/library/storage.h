@@ -46,7 +46,7 @@ public:
     std::optional<std::vector<Friend>> friends; ///< nothing when the list must be fetched again
     std::optional<Path> avatar;                 ///< the temporary copy of an edited avatar
     std::optional<DeepLinkPayload> scheme;      ///< the pending deep link
-    QString unsentSettings; ///< the quiz whose changed settings have yet to reach the web service
+    QString unsentSettings;                     ///< the quiz whose changed settings have yet to reach the web service
     MapStyle mapType{};
     AnswerLayout lastAnswerLayout = AnswerLayout::List2; ///< the one built last, which a new question starts with
     EditorMemory editor;

@@ -44,7 +44,8 @@ void CreateScene::willShow()
 
     const StyleSheet &sheet = app.stylesheets.get();
     m_pageLayer.clear();
-    m_page = m_pageLayer.add<QuestionPageView>({}, editorServices(), sheet, app.storage.currentQuizId, storedQuestion());
+    m_page =
+        m_pageLayer.add<QuestionPageView>({}, editorServices(), sheet, app.storage.currentQuizId, storedQuestion());
     m_pageLayer.add<LogoBar>({}, ui, sheet);
     m_page->changed.connect(whileShown(), [this] {
         m_hasUnsavedChanges = true;
@@ -156,7 +157,8 @@ void CreateScene::save()
         }
         app.storage.saveQuiz(*saved);
         app.storage.currentQuizData = saved;
-        clock().after(leaveDelay, whileShown(), [this] { ui.extension.gotoScene(Screen::QuestionsIndex, slideRight()); });
+        clock().after(leaveDelay, whileShown(),
+                      [this] { ui.extension.gotoScene(Screen::QuestionsIndex, slideRight()); });
     };
     ws::Synthesize(ui, app.storage, app.ws).view(*app.storage.currentQuizData, m_page->page(), whileShown(), done);
 }

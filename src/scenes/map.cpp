@@ -40,9 +40,9 @@ void MapScene::willShow()
 
 void MapScene::didShow()
 {
-    m_map = add<MapView>({.x = device().centerX(), .y = m_bar.bottom(), .anchor = Anchor::top, .alpha = 0},
-                         ui.engine.http, ui.engine.settings, device().width(),
-                         device().height() - buttonBarHeight - m_bar.bottom());
+    m_map =
+        add<MapView>({.x = device().centerX(), .y = m_bar.bottom(), .anchor = Anchor::top, .alpha = 0}, ui.engine.http,
+                     ui.engine.settings, device().width(), device().height() - buttonBarHeight - m_bar.bottom());
     m_map->setMapStyle(app.storage.mapType);
     m_bar.toFront();
     m_marker = storedPoint();
@@ -149,7 +149,8 @@ void MapScene::search(const QString &text)
 
 void MapScene::showButtons()
 {
-    app.gui.setButtonLabels(app.storage.mapType == MapStyle::Hybrid ? bar::hybrid : bar::standard, bar::remove, bar::save);
+    app.gui.setButtonLabels(app.storage.mapType == MapStyle::Hybrid ? bar::hybrid : bar::standard, bar::remove,
+                            bar::save);
 }
 
 void MapScene::handleButton(const QString &id)
@@ -184,7 +185,8 @@ void MapScene::save()
     };
     const QString quizId = app.storage.currentQuizData->id;
     if (m_marker)
-        app.ws.location.put(quizId, {.latitude = m_marker->latitude, .longitude = m_marker->longitude}, whileShown(), done);
+        app.ws.location.put(quizId, {.latitude = m_marker->latitude, .longitude = m_marker->longitude}, whileShown(),
+                            done);
     else
         app.ws.location.remove(quizId, whileShown(), done);
 }

@@ -17,7 +17,8 @@ void MapSearchScene::showFirstView(std::optional<GeoPoint>)
         int number = 0;
         for (const QuizSummary &quiz : found->index.page) {
             if (quiz.location)
-                addMarker({quiz.location->latitude, quiz.location->longitude}, QString("Quiz %1").arg(++number), "Author");
+                addMarker({quiz.location->latitude, quiz.location->longitude}, QString("Quiz %1").arg(++number),
+                          "Author");
         }
         if (number > 0) {
             map().setRegion(found->center, std::max(found->span.latitude * margin, foundSpan),

@@ -78,7 +78,8 @@ void QuestionsIndexScene::showPreview(int position, const QString &address)
     const Path file = quizMediaFile(app.storage.currentQuizId, address);
     if (const Picture picture = ui.pictures().file(file))
         return tile.setPicture(picture);
-    app.ws.download.files({{address, file}}, tile, [this, &tile, file](bool) { tile.setPicture(ui.pictures().file(file)); });
+    app.ws.download.files({{address, file}}, tile,
+                          [this, &tile, file](bool) { tile.setPicture(ui.pictures().file(file)); });
 }
 
 void QuestionsIndexScene::handleButton(const QString &id)
@@ -192,7 +193,8 @@ void QuestionsIndexScene::deleteBrokenQuestions()
     if (broken.isEmpty())
         return;
     ui.dialogs.alert("alert_notice", "alert_broken_questions", whileShown(), [this, broken] {
-        ws::inTurn(int(broken.size()), [=, this](int turn, const Action &next) { deleteQuestion(broken[turn], next); }, {});
+        ws::inTurn(int(broken.size()), [=, this](int turn, const Action &next) { deleteQuestion(broken[turn], next); },
+                   {});
     });
 }
 

@@ -72,9 +72,8 @@ void TutorialScene::showVideo()
                 video.play();
         });
     });
-    video.ended.connect(video, [this, &video] {
-        video.animate({.alpha = 0, .time = 300ms, .delay = 300ms}, [this] { finish(); });
-    });
+    video.ended.connect(
+        video, [this, &video] { video.animate({.alpha = 0, .time = 300ms, .delay = 300ms}, [this] { finish(); }); });
     video.load(ui.engine.files.locate(inResources("tutorial.m4v")));
 }
 

@@ -65,8 +65,10 @@ TEST(WizardRules, ADraggedTileFindsItsSlot)
 
 TEST(WizardRules, AnUnknownLayoutIsTheFirstWithRoomForItsAnswers)
 {
-    for (const auto &[answers, layout] :
-         {std::pair{0, AnswerLayout::List2}, {2, AnswerLayout::List2}, {3, AnswerLayout::List3}, {6, AnswerLayout::Grid4}}) {
+    for (const auto &[answers, layout] : {std::pair{0, AnswerLayout::List2},
+                                          {2, AnswerLayout::List2},
+                                          {3, AnswerLayout::List3},
+                                          {6, AnswerLayout::Grid4}}) {
         const QJsonObject record{{"template_type", "Circle"},
                                  {"answers", QJsonArray::fromVariantList(QVariantList(answers, QVariantMap()))}};
         EXPECT_EQ(fromJson<Question>(record).value().templateType, layout);

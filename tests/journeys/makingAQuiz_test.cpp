@@ -139,7 +139,11 @@ TEST_P(MakingAQuiz, FromTheFirstTapToItsDeletion)
     again.save();
     EXPECT_EQ(again.storedQuiz()["questions"].toArray().at(0)["answers"][1]["right"], true);
 
-    again.openMenu("my_quizzes").await(Screen::MyChannel).tapCard(title, "click_to_unpublish").tapKey("waiting").wait(2s);
+    again.openMenu("my_quizzes")
+        .await(Screen::MyChannel)
+        .tapCard(title, "click_to_unpublish")
+        .tapKey("waiting")
+        .wait(2s);
     EXPECT_EQ(service.get("ada", "quizzes/" + id + ".json")["visibility"], "waiting");
     again.tapKey("publish").tapKey("delete_quiz").answer(again.text("delete"));
     EXPECT_TRUE(again.lacks(title));

@@ -17,7 +17,10 @@ TEST_P(QuestionEditor, NamesWhatIsMissingUntilTheQuestionIsWhole)
     ada.save().tap("add question");
     EXPECT_THAT(ada.sent("POST", "quizzes/"), testing::IsEmpty()) << "an untouched front page is not sent";
     ada.await(Screen::Create).snap("create-empty").tap(ada.text("save"));
-    ada.acknowledge("fill_in_images_text_in_question").tap("empty canvas").type("Is Pluto a planet?").snap("create-text");
+    ada.acknowledge("fill_in_images_text_in_question")
+        .tap("empty canvas")
+        .type("Is Pluto a planet?")
+        .snap("create-text");
     ada.finishEditing().tapKey("save");
     ada.acknowledge("choose_template_and_answers").snap("create-layouts").tap("Grid4");
     ada.tapKey("answers").tap("List3").tap("box 1").type("Yes").snap("create-answer");

@@ -177,7 +177,8 @@ TEST_F(GeoTag, TheSearchVariantMarksTheQuizzesNearby)
 {
     Author ada(rig, service, Profile::Phone);
     ada.listQuestions(space);
-    service.ask("ada", "PUT", "quizzes/" + ada.quiz().id + "/location.json?type=Point&coordinates[]=55.7&coordinates[]=12.5");
+    service.ask("ada", "PUT",
+                "quizzes/" + ada.quiz().id + "/location.json?type=Point&coordinates[]=55.7&coordinates[]=12.5");
     openMap(ada, Screen::MapSearch);
     ada.snap("mapSearch");
     EXPECT_TRUE(ada.shows("Quiz 1"));

@@ -23,7 +23,8 @@ public:
     Author &describe(const QString &title, const QString &description);
     /// Types into the tag entry panel and closes it.
     Author &tag(const QString &typed);
-    /// Fans out the add button of the cover or the question, and chooses "add_text", "add_image", "add_sound" or "info".
+    /// Fans out the add button of the cover or the question, and chooses "add_text", "add_image", "add_sound" or
+    /// "info".
     Author &add(const QString &kind);
     /// Ends the editing with the add button that is showing.
     Author &finishEditing();

@@ -34,9 +34,10 @@ CanvasHost::CanvasHost(Group &parent, const EditorServices &services, const Setu
     : Group(parent),
       m_services(services),
       m_background(add<Rect>({}, canvasArea(services.ui, setup.height))),
-      m_prompt(add<Text>({.x = m_background.x(), .y = m_background.y() - setup.guideLift, .alpha = promptAlpha},
-                         services.ui.text(setup.guideKey),
-                         TextStyle{.size = setup.guideSize, .width = Device::designWidth - 80, .align = Align::Center})),
+      m_prompt(
+          add<Text>({.x = m_background.x(), .y = m_background.y() - setup.guideLift, .alpha = promptAlpha},
+                    services.ui.text(setup.guideKey),
+                    TextStyle{.size = setup.guideSize, .width = Device::designWidth - 80, .align = Align::Center})),
       m_surface(add<CanvasSurface>({.x = m_background.x(), .y = m_background.y()}, setup.kind, Device::designWidth,
                                    setup.height)),
       m_decoration(add<Group>()),

@@ -18,7 +18,8 @@ TemplatePicker::TemplatePicker(Group &parent, Ui &ui) : BottomSheet(parent, ui, 
         const double x = device().centerX() + tilePitch * (index - (layoutCount - 1) / 2.0);
         auto &tile = content().add<Rect>({.x = x, .y = tileY}, tileSide, tileSide, tileColor, 15);
         tile.setName(spell(AnswerLayout(index)));
-        content().add<Image>({.x = x, .y = tileY, .scale = 0.8}, ui.frame(QString("create_template0%1").arg(index + 1)));
+        content().add<Image>({.x = x, .y = tileY, .scale = 0.8},
+                             ui.frame(QString("create_template0%1").arg(index + 1)));
         tile.onPress({.pressed =
                           [&ui, &tile] {
                               ui.sfx.play(Sound::button4);

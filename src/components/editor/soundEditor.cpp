@@ -37,7 +37,7 @@ void SoundEditor::addIcon(const QString &objectType)
 {
     if (m_icon)
         m_icon->remove();
-    m_icon = surface()->add<SoundObject>({}, m_ui, objectType);
+    m_icon = surface()->add<SoundElement>({}, m_ui, objectType);
     toolBox::place(*m_icon);
 }
 
@@ -54,7 +54,7 @@ void SoundEditor::keepRecording()
 
 void SoundEditor::dropRecording()
 {
-    SoundObject *icon = std::exchange(m_icon, {});
+    SoundElement *icon = std::exchange(m_icon, {});
     if (!icon || !surface())
         return;
     surface()->soundUpdate = false;

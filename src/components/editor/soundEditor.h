@@ -27,7 +27,7 @@ private:
     QString m_format;
     QString m_fileName;
     Recorder &m_recorder;
-    Ref<SoundObject> m_icon;
+    Ref<SoundElement> m_icon;
 };
 
 } // namespace vindolo

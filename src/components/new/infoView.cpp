@@ -13,7 +13,8 @@ InfoView::InfoView(Group &parent, const EditorServices &services, ws::Tags &requ
     : Group(parent),
       m_services(services),
       m_requests(requests),
-      m_fields(add<InputFields>({.x = device().centerX(), .y = centreY - services.ui.extension.logoOffset()}, services.ui))
+      m_fields(
+          add<InputFields>({.x = device().centerX(), .y = centreY - services.ui.extension.logoOffset()}, services.ui))
 {
     updateStylesheet(sheet);
     m_fields.typing.connect(*this, [this](bool typing) {

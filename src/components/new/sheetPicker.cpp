@@ -13,7 +13,8 @@ constexpr auto closingTime = 1200ms;
 } // namespace
 
 SheetPicker::SheetPicker(Group &parent, const std::vector<StyleSheet> &sheets)
-    : Group(parent), m_backdrop(add<Rect>({.alpha = 0}, QRectF(device().offsetX(), 0, Device::designWidth, device().height())))
+    : Group(parent),
+      m_backdrop(add<Rect>({.alpha = 0}, QRectF(device().offsetX(), 0, Device::designWidth, device().height())))
 {
     setVisible(false);
     setSwallowsTouches(true);
@@ -23,8 +24,9 @@ SheetPicker::SheetPicker(Group &parent, const std::vector<StyleSheet> &sheets)
         const int column = int(m_tiles.size()) % columns;
         auto &tile = grid.content().add<Group>({.x = side * (column + 0.5), .y = side * (row + 0.5), .alpha = 0});
         tile.add<Rect>({}, side, side, sheet.color(StyleColor::BackgroundBottom));
-        tile.add<Text>({}, sheet.name,
-                       TextStyle{.size = 35, .color = sheet.color(StyleColor::Text), .maxWidth = side - 2 * labelMargin});
+        tile.add<Text>(
+            {}, sheet.name,
+            TextStyle{.size = 35, .color = sheet.color(StyleColor::Text), .maxWidth = side - 2 * labelMargin});
         tile.onPress({.pressed = [&tile] { tile.setAlpha(0.7); },
                       .released =
                           [this, &tile, id = sheet.id] {

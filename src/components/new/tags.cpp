@@ -162,9 +162,9 @@ void TagsPanel::drawChips()
         auto &chip = m_chips->add<Group>({.visible = false});
         chip.setName("chip");
         const bool isCut = m_isSchoolUser && index >= uncutSchoolTags;
-        auto &label = chip.add<Text>({.anchor = Anchor::left},
-                                     '#' + (isCut ? utils::cutText(m_tags[index], 15) : m_tags[index]),
-                                     TextStyle{.size = 40, .color = m_ink, .maxWidth = chipRowLimit - 2 * chipGap});
+        auto &label =
+            chip.add<Text>({.anchor = Anchor::left}, '#' + (isCut ? utils::cutText(m_tags[index], 15) : m_tags[index]),
+                           TextStyle{.size = 40, .color = m_ink, .maxWidth = chipRowLimit - 2 * chipGap});
         auto &plate =
             chip.add<Rect>({.x = -5, .anchor = Anchor::left}, label.width() + 30, label.height() + 5, m_ground);
         plate.toBack();

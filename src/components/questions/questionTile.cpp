@@ -17,7 +17,8 @@ QuestionTile::QuestionTile(Group &parent, Ui &ui, Kind kind) : Group(parent), m_
                                  shownSize.height(), shadowColor, cornerRadius);
     auto &face = m_body.add<Group>();
     const QRectF area = face.add<Rect>({}, shownSize.width(), shownSize.height(), grey(0.9)).localBounds();
-    m_picture = &face.add<Image>({}, kind == Kind::Add ? ui.asset("addQuestion") : Picture(), area.width(), area.height());
+    m_picture =
+        &face.add<Image>({}, kind == Kind::Add ? ui.asset("addQuestion") : Picture(), area.width(), area.height());
     face.setMask(ui.pictures().pixels(ui.asset("overviewMask")), area);
 
     m_badge = &m_body.add<Image>({.x = 73, .y = -107, .alpha = 0, .visible = kind == Kind::Question},

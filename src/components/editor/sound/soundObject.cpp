@@ -12,7 +12,7 @@ constexpr double dragThreshold = 5;
 constexpr double percent = 100;
 } // namespace
 
-SoundObject::SoundObject(Group &parent, Ui &ui, QString objectType)
+SoundElement::SoundElement(Group &parent, Ui &ui, QString objectType)
     : CanvasElement(parent, ObjectKind::Sound),
       m_objectType(std::move(objectType)),
       m_ring(add<Circle>({.visible = false}, iconSize.width() / 2, transparent))
@@ -21,14 +21,14 @@ SoundObject::SoundObject(Group &parent, Ui &ui, QString objectType)
     add<Image>({.alpha = 0}, ui.frame("sound_icon")).fadeTo(1, 200ms);
 }
 
-void SoundObject::placeAsStored(const CanvasObject &stored)
+void SoundElement::placeAsStored(const CanvasObject &stored)
 {
     const QSizeF canvas = surface().size();
     const QPointF corner = QPointF(stored.x * canvas.width(), stored.y * canvas.height()) / percent;
     setPosition(geometry::centreFrom(corner, iconSize, 0, canvas));
 }
 
-void SoundObject::setEnabled(bool enabled)
+void SoundElement::setEnabled(bool enabled)
 {
     m_dragging.release();
     if (!enabled)
@@ -40,12 +40,12 @@ void SoundObject::setEnabled(bool enabled)
     });
 }
 
-void SoundObject::setHighlighted(bool highlighted)
+void SoundElement::setHighlighted(bool highlighted)
 {
     m_ring.setVisible(highlighted);
 }
 
-std::optional<CanvasObject> SoundObject::toStored() const
+std::optional<CanvasObject> SoundElement::toStored() const
 {
     const CanvasSurface &canvas = surface();
     const QPointF corner = geometry::topLeftPos(position(), iconSize, 0, canvas.size()) * percent;

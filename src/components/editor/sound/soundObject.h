@@ -6,10 +6,10 @@
 
 namespace vindolo {
 
-class SoundObject : public CanvasElement {
+class SoundElement : public CanvasElement {
 public:
     /// Fades in at the centre. `objectType` names the recording's format, as it is stored.
-    SoundObject(Group &parent, Ui &ui, QString objectType);
+    SoundElement(Group &parent, Ui &ui, QString objectType);
 
     void placeAsStored(const CanvasObject &stored);
     /// Whether it can be dragged.
