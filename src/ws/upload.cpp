@@ -12,8 +12,11 @@ void upload(Frame &frame, Request slotRequest, const Path &file, const QString &
         const QString uploadUrl = slot["upload_url"].toString();
         const QString targetUrl = slot["target_url"].toString();
         const QString type = fixedType.isEmpty() ? slot["headers"]["Content-Type"].toString() : fixedType;
-        if (uploadUrl.isEmpty() || targetUrl.isEmpty())
-            return false;
+        if (uploadUrl.isEmpty() || targetUrl.isEmpty()) {
+            tell(beforeReport);
+            frame.ui.dialogs.alert("alert_error", "alert_unknown_error_try_again", owner, failed);
+            return true;
+        }
 
         frame.outside("PUT", uploadUrl)
             .file(file)

@@ -94,7 +94,11 @@ TEST_F(Reports, JsonOfAnotherShapeIsNoEmptySuccess)
         const Outcome unknown{"alert_unknown_error"};
         expectOutcome([&](auto done) { client.library.getIndex({}, owner, gotRecord(done)); }, unknown);
         expectOutcome([&](auto done) { client.sessions.create("q", {}, owner, gotRecord(done)); }, unknown);
-        expectOutcome([&](auto done) { client.quiz.uploadFile({"q", "a.jpg"}, owner, gotRecord(done)); }, unknown);
+        expectOutcome(
+            [&](auto done) {
+                client.quiz.uploadFile({"q", "a.jpg"}, owner, gotRecord(done));
+            },
+            {"alert_unknown_error_try_again"});
         expectOutcome([&](auto done) { client.friends.get(owner, gotRecord(done)); }, {});
     }
 }
