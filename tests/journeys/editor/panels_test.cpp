@@ -210,18 +210,6 @@ TEST_P(Editing, TheRecorderKeepsOnlyWhatIsWorthKeeping)
     EXPECT_FALSE(app.engine().files.exists(file) || page.surface.soundUpdate || page.surface.topmost(Kind::Sound));
 }
 
-TEST_P(Editing, TheExplanationReachesTheSurface)
-{
-    page.choose("info");
-    EXPECT_FALSE(page.editor.isEditing());
-    app.fill("link address", "example.org/mars").type("\nIts dust is rusty.").snap("editor-explanation");
-    app.tapKey("done");
-    EXPECT_TRUE(app.shows(app.text("answers")));
-    EXPECT_EQ(page.surface.explanation,
-              (ExplanationInfo{"Read more", "http://example.org/mars", "Its dust is rusty."}));
-    EXPECT_TRUE(app.isUsable());
-}
-
 TEST_P(Editing, AnEffectIsPreviewedAndKept)
 {
     page.choose("add_image").pickPhoto(Qt::cyan);

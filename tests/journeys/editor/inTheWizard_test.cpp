@@ -1,0 +1,53 @@
+#include "journeys/editor/page.h"
+#include "support/author.h"
+
+namespace vindolo::test {
+namespace {
+
+struct EditingInTheWizard : JourneyOnEach {};
+ON_DESKTOP_PHONE_AND_TABLET(EditingInTheWizard);
+
+TEST_P(EditingInTheWizard, ASmallAnswerBoxHasRoomForHandlesAndTheWebSearch)
+{
+    Author ada(rig, service, GetParam());
+    ada.listQuestions("A Trip Through Space").tap("question 3");
+    ada.await(Screen::Create).tap("8 hours").wait(1s).snap("editor-answer-text");
+    ada.tapAt(ada.reach("cursor_slider") - QPointF(20, 0)).type("!");
+    EXPECT_TRUE(ada.shows("8 hour!s"));
+    ada.finishEditing().rig.settle();
+
+    ada.tap("add_plus", 2).tap("add_image");
+    ada.tapKey("google").type("space\n").find("thumbnail");
+    ada.snap("editor-answer-search").tap("thumbnail");
+    ASSERT_TRUE(ada.lacks("thumbnail"));
+    ada.tap("tag").type("Bo\n").snap("editor-answer-image");
+    ada.finishEditing().save();
+
+    const Canvas canvas = ada.quiz().questions.at(2).answers.at(1).canvas.value();
+    ASSERT_TRUE(canvas.picture());
+    EXPECT_EQ(canvas.objects.back().content, "Bo");
+    ada.snap("editor-answer-saved").tap("question 3");
+    ada.await(Screen::Create).snap("editor-answer-loaded");
+    auto &box = dynamic_cast<CanvasElement &>(*ada.find("Bo").parent()).surface();
+    const QImage preview = decodePicture(service.fetch(canvas.previewUri()));
+    EXPECT_LT(difference(preview, box.capture(CanvasSurface::Layers::Preview, preview.size(), white)), 3);
+}
+
+TEST_P(EditingInTheWizard, AnExplanationIsTidiedAndStored)
+{
+    Author ada(rig, service, GetParam());
+    ada.listQuestions("A Trip Through Space").tap("question 1");
+    ada.await(Screen::Create);
+    ada.add("info").fill("link address", "example.org/mars").fill("explanation", "Its dust is rusty.");
+    ada.snap("editor-explanation").tap(ada.text("done"));
+    EXPECT_TRUE(ada.shows(ada.text("answers")));
+    ada.save();
+
+    const QJsonValue question = ada.storedQuiz()["questions"].toArray().at(0);
+    EXPECT_EQ(question["explanation"], "Its dust is rusty.");
+    EXPECT_EQ(question["explanation_link_url"], "http://example.org/mars");
+    EXPECT_EQ(question["explanation_link_title"], "Read more");
+}
+
+} // namespace
+} // namespace vindolo::test
