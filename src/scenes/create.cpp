@@ -14,7 +14,8 @@ namespace vindolo {
 
 namespace {
 constexpr auto leaveDelay = 300ms;
-}
+constexpr auto barReturnTime = 350ms;
+} // namespace
 
 CreateScene::CreateScene(Group &parent, Context &context)
     : WizardScene(parent, context), m_pageLayer(add<Group>()), m_picker(add<TemplatePicker>({}, ui))
@@ -49,7 +50,9 @@ void CreateScene::willShow()
     m_pageLayer.add<LogoBar>({}, ui, sheet);
     m_page->changed.connect(whileShown(), [this] {
         m_hasUnsavedChanges = true;
-        app.gui.setButtonState(bar::save, m_page->validate().isEmpty());
+        showSaveState();
+        // The explanation editor gives the bar its buttons back a moment after it has closed.
+        clock().after(barReturnTime, whileShown(), [this] { showSaveState(); });
     });
     m_page->answers().templateWanted.connect(whileShown(), [this] {
         if (!m_page->isEditing())
@@ -72,6 +75,11 @@ void CreateScene::showOwnFrame()
 {
     app.gui.setButtonLabels(bar::back, bar::answers, bar::save);
     app.gui.showButtonBar();
+}
+
+void CreateScene::showSaveState()
+{
+    app.gui.setButtonState(bar::save, m_page->validate().isEmpty());
 }
 
 void CreateScene::willHide()

@@ -26,6 +26,7 @@ private:
 
     /// In the current quiz; null for a new question.
     Question *storedQuestion() const;
+    void showSaveState();
     void deleteAnswers(const Action &done);
     void handleButton(const QString &id);
     void validateAndSave();

@@ -62,11 +62,15 @@ void MapScene::didShow()
     });
 }
 
-void MapScene::didHide()
+void MapScene::willHide()
 {
     if (std::exchange(m_isSaving, false))
         ui.engine.alerts.setSystemActivityIndicator(false);
     m_poll.reset();
+}
+
+void MapScene::didHide()
+{
     m_spinner.stop();
     if (m_map)
         m_map->remove();

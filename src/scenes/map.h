@@ -32,6 +32,7 @@ protected:
 private:
     void willShow() override;
     void didShow() override;
+    void willHide() override;
     void didHide() override;
 
     std::optional<GeoPoint> storedPoint() const;

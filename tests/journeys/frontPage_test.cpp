@@ -1,5 +1,7 @@
-// The front page's style sheets, fields and tags.
+// The front page's style sheets, fields and tags, and the tutorial.
+#include "components/menu.h"
 #include "components/stylesheets.h"
+#include "engine/outside/desktop.h"
 #include "support/author.h"
 
 namespace vindolo::test {
@@ -44,6 +46,46 @@ TEST_F(SchoolTags, AreClimbedStepByStep)
     EXPECT_TRUE(karen.shows("#4klasse"));
     karen.tap("chip");
     EXPECT_TRUE(karen.shows("#Dansk"));
+}
+
+struct TutorialVideo : JourneyOnEach {};
+ON_PROFILES(TutorialVideo, Profile::Phone, Profile::Tablet);
+
+TEST_P(TutorialVideo, IsOfferedOnceAndLeadsToANewFrontPage)
+{
+    App ada(rig, service, GetParam(), "ada");
+    ada.openMenu("create_quiz").answer(ada.text("yes"));
+    ada.await(Screen::Tutorial).snap("tutorial").tap("menu_button").wait(20s);
+    EXPECT_TRUE(ada.isOn(Screen::Tutorial)) << "the video pauses while the menu is open";
+    ada.context().menu.hide();
+    ada.await(Screen::New).wait(2s);
+    EXPECT_FALSE(ada.hasAlert());
+    EXPECT_TRUE(ada.shows(ada.text("create_quiz_card")));
+}
+
+struct Tutorial : Journey {
+    Desktop desktop;
+};
+
+TEST_F(Tutorial, IsNotOfferedOnAndroidOrTheDesktop)
+{
+    for (const Profile profile : {Profile::Android, Profile::Desktop}) {
+        App ada(rig, service, profile, "ada");
+        ada.openMenu("create_quiz").await(Screen::New).wait(2s);
+        EXPECT_FALSE(ada.hasAlert());
+    }
+}
+
+TEST_F(Tutorial, IsAPageWithPicturesOnTheDesktop)
+{
+    App ada(rig, service, Profile::Desktop, "ada");
+    ada.outside.real = &desktop;
+    ada.go(Screen::Tutorial).wait(1s);
+    // The page itself is white; the middle of its first picture is a tile of the style picker.
+    EXPECT_TRUE(rig.untilInRealTime([&] {
+        return ada.engine().stage.capture(QRectF(440, 620, 20, 20), {1, 1}).pixelColor(0, 0).saturation() > 15;
+    }));
+    ada.snap("tutorial");
 }
 
 } // namespace

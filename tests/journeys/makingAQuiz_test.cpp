@@ -15,12 +15,20 @@ void addPhoto(Author &author, const QString &name)
     author.tapKey("library").wait(1s);
 }
 
+/// Drags what is being edited.
+void move(Author &author, const QString &label, QPointF by)
+{
+    const QPointF start = author.reach(label);
+    author.drag(start, start + by);
+}
+
 void makeFrontPage(Author &ada)
 {
     ada.startQuiz().tapKey("styles").snap("making-style").tap("Lagoon").tap("empty canvas");
     addPhoto(ada, "owl");
     ada.snap("making-photo");
-    ada.finishEditing().add("add_text").type("Who is awake?");
+    ada.finishEditing().add("add_text").type("Who is awake?").tap("toggle1");
+    move(ada, "Who is awake?", {0, -205});
     ada.finishEditing().describe(title, "Four questions for those who stay up late.");
     ada.tap("tags").tap("#Animals").type("night ").snap("making-tags").tap(ada.text("ok")).snap("making-cover");
     ada.save().snap("making-list");
@@ -37,13 +45,16 @@ void makeQuestions(Author &ada)
     ada.save();
 
     ada.startQuestion("Is this a howl?").add("add_sound").holdAt(ada.reach("sound_recordOff"), 1500ms);
-    ada.snap("making-sound");
+    ada.rig.settle();
+    const QPointF middle = ada.find("Is this a howl?").contentBounds().center();
+    ada.drag(middle, middle + QPointF(0, 130)).snap("making-sound");
     ada.finishEditing().giveAnswers("List2", {"Yes", "No"}, 2).save();
 
     ada.startQuestion("What shines at night?").add("add_image").tapKey("icons").tap("star");
+    move(ada, "icon star", {0, 130});
     ada.finishEditing().giveAnswers("List3", {"A stone", "A leaf", "A star"}, 3).save();
 
-    ada.startQuestion("Who hunts mice?").giveAnswers("Grid2", {"Fox", "Whale"}, 1);
+    ada.startQuestion("Who hunts mice?").giveAnswers("Grid2", {}, 1);
     for (const auto &[plus, animal] : {std::pair{1, "fox"}, {2, "whale"}}) {
         ada.rig.settle();
         ada.tap("add_plus", plus).wait(1s).tap("add_image");

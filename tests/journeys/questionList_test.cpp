@@ -1,4 +1,5 @@
 // The question list, with the settings sheet and the geo-tag map that it leads to.
+#include "data/locations.h"
 #include "engine/native/mapView.h"
 #include "support/author.h"
 #include "support/scriptedServer.h"
@@ -120,13 +121,10 @@ TEST_F(QuestionListFaults, OnlyQuestionsWithoutAPreviewAreBroken)
 }
 
 struct GeoTag : Journey {
-    static MapView &openMap(Author &author, Screen screen = Screen::Map)
+    static Node &openMap(Author &author)
     {
-        if (screen == Screen::Map)
-            author.tapKey("settings").tapKey(author.quiz().location ? "edit_geo_tag" : "set_geo_tag");
-        else
-            author.go(screen);
-        return dynamic_cast<MapView &>(author.find("map"));
+        author.tapKey("settings").tapKey(author.quiz().location ? "edit_geo_tag" : "set_geo_tag");
+        return author.find("map");
     }
 };
 
@@ -136,7 +134,7 @@ TEST_F(GeoTag, IsSetByATapMovedByASearchAndRemoved)
         Author ada(rig, service, profile);
         ada.outside.location = LocationFix{{55.4, 10.4}, LocationFix::None};
         ada.listQuestions(space);
-        ada.tap(openMap(ada)).snap("map");
+        ada.tap(openMap(ada)).snap("map-marked");
         ada.tapKey("standard").tapKey("save").await(Screen::QuestionsIndex);
         const QJsonArray point = ada.storedQuiz()["location"].toObject()["coordinates"].toArray();
         EXPECT_NEAR(point[0].toDouble(), 55.4, 0.01);
@@ -173,15 +171,18 @@ TEST_F(GeoTag, ARefusedLocationOffersTheSettingsAndLeavesTheMapUsable)
     EXPECT_TRUE(ada.isUsable());
 }
 
-TEST_F(GeoTag, TheSearchVariantMarksTheQuizzesNearby)
+struct Maps : JourneyOnEach {};
+ON_DESKTOP_PHONE_AND_TABLET(Maps);
+
+TEST_P(Maps, WithoutAFixOneShowsTheCountryAndTheOtherTheQuizzesNearby)
 {
-    Author ada(rig, service, Profile::Phone);
-    ada.listQuestions(space);
-    service.ask("ada", "PUT",
-                "quizzes/" + ada.quiz().id + "/location.json?type=Point&coordinates[]=55.7&coordinates[]=12.5");
-    openMap(ada, Screen::MapSearch);
-    ada.snap("mapSearch");
+    Author ada(rig, service, GetParam());
+    ada.listQuestions(space).go(Screen::Map).snap("map");
+    EXPECT_NEAR(dynamic_cast<MapView &>(ada.find("map")).center().longitude,
+                locations::get(ada.device().country).longitude, 0.01);
+    ada.go(Screen::MapSearch);
     EXPECT_TRUE(ada.shows("Quiz 1"));
+    ada.snap("mapSearch");
 }
 
 } // namespace

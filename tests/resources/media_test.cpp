@@ -1,4 +1,4 @@
-// The committed sounds and the splash video.
+// The committed sounds and videos.
 
 #include <QFile>
 
@@ -35,11 +35,14 @@ TEST(InterfaceSounds, AreShortSoftAndDistinct)
     }
 }
 
-TEST(SplashVideo, IsH264InAnMp4File)
+TEST(Videos, AreH264InMp4Files)
 {
-    QFile file(VINDOLO_RESOURCE_DIR "/splash.m4v");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray content = file.readAll();
-    EXPECT_EQ(content.indexOf("ftyp"), 4);
-    EXPECT_TRUE(content.contains("avcC"));
+    for (const QString name : {"splash", "tutorial"}) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(VINDOLO_RESOURCE_DIR "/" + name + ".m4v");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        EXPECT_EQ(content.indexOf("ftyp"), 4);
+        EXPECT_TRUE(content.contains("avcC"));
+    }
 }

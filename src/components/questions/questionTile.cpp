@@ -6,24 +6,34 @@ namespace {
 constexpr QSizeF shownSize = QuestionTile::pictureSize * QuestionTile::pictureScale;
 constexpr QPointF shadowOffset{8, 10};
 constexpr QColor shadowColor = grey(0.3);
-constexpr double cornerRadius = 12;
+constexpr double cornerRadius = 9; // that of the mask
 constexpr int wobbleReach = 3;
 constexpr auto wobblePeriod = 40ms;
 } // namespace
 
-QuestionTile::QuestionTile(Group &parent, Ui &ui, Kind kind) : Group(parent), m_kind(kind), m_body(add<Group>())
+QuestionTile::QuestionTile(Group &parent, Ui &ui, Kind kind) : Group(parent), m_ui(ui), m_kind(kind), m_body(add<Group>())
 {
     m_shadow = &m_body.add<Rect>({.x = shadowOffset.x(), .y = shadowOffset.y(), .alpha = 0.2}, shownSize.width(),
                                  shownSize.height(), shadowColor, cornerRadius);
-    auto &face = m_body.add<Group>();
-    const QRectF area = face.add<Rect>({}, shownSize.width(), shownSize.height(), grey(0.9)).localBounds();
-    m_picture =
-        &face.add<Image>({}, kind == Kind::Add ? ui.asset("addQuestion") : Picture(), area.width(), area.height());
-    face.setMask(ui.pictures().pixels(ui.asset("overviewMask")), area);
+    m_body.add<Rect>({}, shownSize.width(), shownSize.height(), grey(0.9), cornerRadius);
+    m_picture = &m_body.add<Image>({}, Picture(), shownSize.width(), shownSize.height());
+    if (kind == Kind::Add)
+        setPicture(ui.asset("addQuestion"));
 
     m_badge = &m_body.add<Image>({.x = 73, .y = -107, .alpha = 0, .visible = kind == Kind::Question},
                                  ui.frame("index_delete"), 64, 64);
     m_badge->setHitArea(80, 80);
+}
+
+void QuestionTile::setPicture(const Picture &picture)
+{
+    if (!picture)
+        return;
+    // The corners are cut once, since a masked group would cut them again in every frame of the wobble.
+    const QImage mask = m_ui.pictures().pixels(m_ui.asset("overviewMask"));
+    QImage pixels = m_ui.pictures().pixels(picture).scaled(mask.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixels.setAlphaChannel(mask.convertToFormat(QImage::Format_Alpha8));
+    m_picture->setPicture(Picture(pixels));
 }
 
 void QuestionTile::setPressed(bool pressed)

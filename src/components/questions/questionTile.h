@@ -14,7 +14,7 @@ public:
     /// A question's tile is grey until it has a picture.
     QuestionTile(Group &parent, Ui &ui, Kind kind);
 
-    void setPicture(const Picture &picture) { m_picture->setPicture(picture); }
+    void setPicture(const Picture &picture);
     void setPressed(bool pressed);
     /// In edit mode a tile is shaded; a question's also wobbles and shows its delete badge.
     void setEditing(bool editing);
@@ -26,6 +26,7 @@ public:
 private:
     void wobble();
 
+    Ui &m_ui;
     Kind m_kind;
     Group &m_body;
     Rect *m_shadow = nullptr;
