@@ -64,7 +64,7 @@ TEST_P(TutorialVideo, IsOfferedOnceAndLeadsToANewFrontPage)
 }
 
 struct Tutorial : Journey {
-    Desktop desktop;
+    Desktop desktop{VINDOLO_BUILD_DIR "/lib/vindolo"};
 };
 
 TEST_F(Tutorial, IsNotOfferedOnAndroidOrTheDesktop)

@@ -11,7 +11,8 @@ constexpr int wobbleReach = 3;
 constexpr auto wobblePeriod = 40ms;
 } // namespace
 
-QuestionTile::QuestionTile(Group &parent, Ui &ui, Kind kind) : Group(parent), m_ui(ui), m_kind(kind), m_body(add<Group>())
+QuestionTile::QuestionTile(Group &parent, Ui &ui, Kind kind)
+    : Group(parent), m_ui(ui), m_kind(kind), m_body(add<Group>())
 {
     m_shadow = &m_body.add<Rect>({.x = shadowOffset.x(), .y = shadowOffset.y(), .alpha = 0.2}, shownSize.width(),
                                  shownSize.height(), shadowColor, cornerRadius);
@@ -31,7 +32,8 @@ void QuestionTile::setPicture(const Picture &picture)
         return;
     // The corners are cut once, since a masked group would cut them again in every frame of the wobble.
     const QImage mask = m_ui.pictures().pixels(m_ui.asset("overviewMask"));
-    QImage pixels = m_ui.pictures().pixels(picture).scaled(mask.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage pixels =
+        m_ui.pictures().pixels(picture).scaled(mask.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     pixels.setAlphaChannel(mask.convertToFormat(QImage::Format_Alpha8));
     m_picture->setPicture(Picture(pixels));
 }
