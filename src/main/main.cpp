@@ -89,7 +89,6 @@ int main(int argc, char **argv)
         if (type == QtFatalMsg)
             std::_Exit(refuse(message.section('\n', 0, 0)));
     });
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the browser engine needs it set this early
     int ownArguments = 1;                                       // a link is never an option for Qt or the browser
     const QApplication application(ownArguments, argv);
     QApplication::setApplicationName("vindolo");

@@ -14,15 +14,6 @@ struct Browsing : JourneyOnEach {
     static QString lastQuery(const App &app) { return app.sent("GET", "/quizzes.json?").last().address; }
 };
 
-void publish(LocalService &service, const QString &title)
-{
-    const QString id =
-        service.ask("bo", "POST", "quizzes.json", "{'quiz': {'title': '" + title + "', 'language_code': 'en'}}")["_id"]
-            .toString();
-    service.ask("bo", "POST", "quizzes/" + id + "/questions.json", "{'question': {'answers': [{'right': true}]}}");
-    service.ask("bo", "POST", "quizzes/" + id + ".json", "{'quiz': {'state': 'finalized', 'visibility': 'public'}}");
-}
-
 qsizetype cardCount(const App &app)
 {
     return std::ssize(app.findAll("assets/cardHolder.png"));
@@ -59,7 +50,7 @@ TEST_P(Browsing, SortsAndSearchesByTextTagAndChannel)
 TEST_P(Browsing, PagesAfterAFailureAndRefreshesWhenPulled)
 {
     for (int number = 0; number < 18; ++number)
-        publish(service, QString("Filler %1").arg(number));
+        service.publish("bo", QString("Filler %1").arg(number));
     ScriptedServer faults(rig);
     App app(rig, service, GetParam(), "ada");
     const QPointF top(app.device().centerX(), 400);
@@ -77,7 +68,7 @@ TEST_P(Browsing, PagesAfterAFailureAndRefreshesWhenPulled)
     EXPECT_EQ(faults.received.size(), 1);
 
     app.tap("sort").wait(2s);
-    publish(service, "Hot off the press");
+    service.publish("bo", "Hot off the press");
     app.drag(top, bottom);
     EXPECT_TRUE(app.shows("Hot off the press") && app.isUsable());
     const qsizetype requests = app.sent("GET", "/quizzes.json?").size();

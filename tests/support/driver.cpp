@@ -85,7 +85,9 @@ Driver::Driver(Rig &rig, Profile profile, Settings settings) : rig(rig)
     restartEngine({.profile = profile, .country = "DK", .id = QFileInfo(home()).fileName()}, std::move(settings));
     rig.countingRequests.connect(m_owner,
                                  [this](int &count) { count += engine().http.pending() + engine().network.pending(); });
-    rig.frameEnded.connect(m_owner, [this] { engine().stage.takeDamage(); });
+    rig.frameEnded.connect(m_owner, [this] {
+ if (!paintsItself)
+ engine().stage.takeDamage(); });
 }
 
 Driver::~Driver()

@@ -21,6 +21,8 @@ public:
     const Device &device() const { return m_engine->device; }
     QString home() const { return m_home.path(); }
 
+    /// Set when a real window shows the stage, and so takes its damage.
+    bool paintsItself = false;
     /// Every request that has left, in order.
     QList<HttpRequest> requests;
     /// Those with this method whose address holds the text.

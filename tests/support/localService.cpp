@@ -59,6 +59,20 @@ QJsonValue LocalService::ask(const QString &name, const QByteArray &method, cons
     return QJsonDocument::fromJson('[' + exchange(method, address, QString(body).replace('\'', '"').toUtf8()) + ']')[0];
 }
 
+QString LocalService::publish(const QString &name, const QString &title, const QByteArray &cover)
+{
+    QString id = ask(name, "POST", "quizzes.json", "{'quiz': {'title': '" + title + "', 'language_code': 'en'}}")["_id"].toString();
+    ask(name, "POST", "quizzes/" + id + "/questions.json", "{'question': {'answers': [{'right': true}]}}");
+    QString fields = "'state': 'finalized', 'visibility': 'public'";
+    if (!cover.isEmpty()) {
+        const QJsonValue slot = get(name, "quizzes/" + id + "/put_fields.json?content_type=image/jpg");
+        exchange("PUT", slot["upload_url"].toString(), cover);
+        fields += ", 'thumbnail_uri': '" + slot["target_url"].toString() + "'";
+    }
+    ask(name, "POST", "quizzes/" + id + ".json", "{'quiz': {" + fields + "}}");
+    return id;
+}
+
 QByteArray LocalService::fetch(const QString &address)
 {
     return exchange("GET", address, {});

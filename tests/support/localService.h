@@ -26,6 +26,8 @@ public:
     /// succeeds. The path is below "/api/v1/", or below the origin when it starts with "/"; the body has ' for ".
     QJsonValue ask(const QString &name, const QByteArray &method, const QString &path, const QString &body = {});
     QJsonValue get(const QString &name, const QString &path) { return ask(name, "GET", path); }
+    /// Publishes a quiz of one bare question for a user, with a JPEG for its card if one is given. Returns its id.
+    QString publish(const QString &name, const QString &title, const QByteArray &cover = {});
     /// The bytes at any address.
     QByteArray fetch(const QString &address);
 
