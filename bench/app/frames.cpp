@@ -53,7 +53,8 @@ struct Frames : JourneyOnEach {
     }
 
     /// Times the frames of this stretch; `each` acts before a frame.
-    void record(Millis time, const std::function<void(int)> &each = [](int) {})
+    void record(
+        Millis time, const std::function<void(int)> &each = [](int) {})
     {
         for (int frame = 0; frame < time / Clock::frame; ++frame) {
             times.push_back(millisOf([&] {
@@ -117,7 +118,8 @@ TEST_P(Frames, ListFling)
     const double withFew = conclude("list fling");
     loadCards(500);
     fling(12);
-    report(nameOf(GetParam()) + ": a frame with 500 cards, against one with 20", quantile(times, 0.5), withFew, "ms", 1.5);
+    report(nameOf(GetParam()) + ": a frame with 500 cards, against one with 20", quantile(times, 0.5), withFew, "ms",
+           1.5);
 }
 
 ON_DESKTOP_AND_PHONE(Frames);

@@ -42,7 +42,10 @@ public:
     }
 
     double residentMegabytes() const { return fieldOf("statm", 1) * double(sysconf(_SC_PAGESIZE)) / 1e6; }
-    double processorSeconds() const { return (fieldOf("stat", 13) + fieldOf("stat", 14)) / double(sysconf(_SC_CLK_TCK)); }
+    double processorSeconds() const
+    {
+        return (fieldOf("stat", 13) + fieldOf("stat", 14)) / double(sysconf(_SC_CLK_TCK));
+    }
 
     double startMillis = 0;
 
@@ -83,7 +86,8 @@ TEST_F(Process, Start)
         floor.push_back(Running("vindolo-empty-view", {}).startMillis);
         ours.push_back(Running("vindolo", arguments).startMillis);
     }
-    report("process start to first window, against an empty graphics view", quantile(ours, 0.5), quantile(floor, 0.5), "ms", 2.5);
+    report("process start to first window, against an empty graphics view", quantile(ours, 0.5), quantile(floor, 0.5),
+           "ms", 2.5);
 }
 
 TEST_F(Process, AtRestOnTheLibrary)
@@ -93,7 +97,8 @@ TEST_F(Process, AtRestOnTheLibrary)
     const Running ours("vindolo", arguments);
     QThread::sleep(12);
     ASSERT_GE(QDir(home.filePath("caches/cards")).entryList(QDir::Files).size(), 20);
-    report("resident memory with 20 cards, against an empty graphics view", ours.residentMegabytes(), floor.residentMegabytes(), "MB", 3);
+    report("resident memory with 20 cards, against an empty graphics view", ours.residentMegabytes(),
+           floor.residentMegabytes(), "MB", 3);
 
     const double before = ours.processorSeconds();
     QThread::sleep(restSeconds);

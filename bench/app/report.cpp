@@ -4,7 +4,8 @@ namespace vindolo::bench {
 
 void report(const QString &what, double figure, double floor, const char *unit, double limit)
 {
-    std::printf("| %s | %.2f %s | %.2f %s | %.2f | %.2f |\n", qPrintable(what), figure, unit, floor, unit, figure / floor, limit);
+    std::printf("| %s | %.2f %s | %.2f %s | %.2f | %.2f |\n", qPrintable(what), figure, unit, floor, unit,
+                figure / floor, limit);
     std::fflush(stdout);
     EXPECT_LE(figure / floor, limit) << what;
 }

@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         if (type == QtFatalMsg)
             std::_Exit(refuse(message.section('\n', 0, 0)));
     });
-    int ownArguments = 1;                                       // a link is never an option for Qt or the browser
+    int ownArguments = 1; // a link is never an option for Qt or the browser
     const QApplication application(ownArguments, argv);
     QApplication::setApplicationName("vindolo");
     QGuiApplication::setDesktopFileName("vindolo");

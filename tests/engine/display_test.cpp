@@ -110,6 +110,32 @@ TEST_F(Display, RepaintingOnlyWhatChangedGivesTheWholePicture)
     EXPECT_EQ(repaint(), 0);
 }
 
+TEST_F(Display, SnapshotsOfMovingGroupsNeverGoStale)
+{
+    auto &list = root.add<Group>();
+    list.setMovesChildren(true);
+    auto &card = list.add<Group>({.x = 200, .y = 200});
+    auto &inner = card.add<Container>({}, 200, 200);
+    auto &box = inner.add<Rect>({}, 150, 150, rgb(1, 0, 0));
+    const Action changes[] = {[&] { box.setFill(rgb(0, 1, 0)); },
+                              [&] { inner.setSize(90, 90); },
+                              [&] { inner.setVisible(false); },
+                              [&] { box.moveBy(30, 0); },
+                              [&] { inner.setVisible(true); },
+                              [&] { card.setScale(2); },
+                              [&] { card.setClip(QRectF(0, 0, 20, 20)); },
+                              [&] { box.remove(); }};
+    QImage canvas(screen.device().screenSize(), QImage::Format_RGB32);
+    for (const Action &change : changes) {
+        for (int frame = 0; frame < 4; ++frame) {
+            frame == 3 ? change() : list.moveBy(0, 7.3);
+            QPainter painter(&canvas);
+            stage.paint(painter, canvas.rect());
+            ASSERT_TRUE(canvas == screen.picture()) << "change " << &change - changes << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(Display, TextWrapsShrinksAndKnowsItsCaret)
 {
     auto &text =

@@ -86,8 +86,9 @@ Driver::Driver(Rig &rig, Profile profile, Settings settings) : rig(rig)
     rig.countingRequests.connect(m_owner,
                                  [this](int &count) { count += engine().http.pending() + engine().network.pending(); });
     rig.frameEnded.connect(m_owner, [this] {
- if (!paintsItself)
- engine().stage.takeDamage(); });
+        if (!paintsItself)
+            engine().stage.takeDamage();
+    });
 }
 
 Driver::~Driver()

@@ -61,7 +61,8 @@ QJsonValue LocalService::ask(const QString &name, const QByteArray &method, cons
 
 QString LocalService::publish(const QString &name, const QString &title, const QByteArray &cover)
 {
-    QString id = ask(name, "POST", "quizzes.json", "{'quiz': {'title': '" + title + "', 'language_code': 'en'}}")["_id"].toString();
+    QString id = ask(name, "POST", "quizzes.json", "{'quiz': {'title': '" + title + "', 'language_code': 'en'}}")["_id"]
+                     .toString();
     ask(name, "POST", "quizzes/" + id + "/questions.json", "{'question': {'answers': [{'right': true}]}}");
     QString fields = "'state': 'finalized', 'visibility': 'public'";
     if (!cover.isEmpty()) {

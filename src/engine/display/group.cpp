@@ -70,6 +70,7 @@ int Group::indexOf(const Node &node) const
 void Group::setClip(std::optional<QRectF> clip)
 {
     willChange();
+    m_hasChanged = true;
     m_clip = clip;
 }
 
@@ -138,8 +139,15 @@ void Group::render(const PaintContext &context, const QTransform &toDevice, doub
 void Group::renderChildren(const PaintContext &context, const QTransform &toDevice, double opacity) const
 {
     constexpr double faintest = 1.0 / 255;
+    const QSizeF largestLayer = stage().m_viewport * 1.5;
     for (const auto &node : m_children) {
-        if (opacity * node->alpha() >= faintest && toDevice.mapRect(node->paintedBounds()).intersects(context.area))
+        const QRectF onDevice = toDevice.mapRect(node->paintedBounds());
+        if (opacity * node->alpha() < faintest || !onDevice.intersects(context.area))
+            continue;
+        const auto *group = m_movesChildren ? dynamic_cast<const Group *>(node.get()) : nullptr;
+        if (group && opacity * node->alpha() >= 1 && onDevice.size().boundedTo(largestLayer) == onDevice.size())
+            stage().m_layers.paint(*group, context, node->transform() * toDevice);
+        else
             node->render(context, node->transform() * toDevice, opacity * node->alpha());
     }
 }
@@ -183,6 +191,12 @@ void Group::keepPictures(const QRectF &area, const QTransform &toStage) const
 Container::Container(Group &parent, double width, double height) : Group(parent)
 {
     m_size = {width, height};
+}
+
+void Container::setSize(double width, double height)
+{
+    setClip(std::nullopt); // it clips by its size; this only notes the change
+    Group::setSize(width, height);
 }
 
 } // namespace vindolo

@@ -39,6 +39,9 @@ public:
     /// Shows the children only where the picture, stretched over `area`, is light and opaque.
     void setMask(const QImage &mask, const QRectF &area);
 
+    /// For a group whose children each move as a whole: they are then painted at whole pixels, and from snapshots.
+    void setMovesChildren(bool moves) { m_movesChildren = moves; }
+
     QRectF localBounds() const override;
     void render(const PaintContext &context, const QTransform &toDevice, double opacity) const override;
     void keepPictures(const QRectF &area, const QTransform &toStage) const override;
@@ -52,6 +55,7 @@ protected:
     void retire() override;
 
 private:
+    friend class Layers;
     friend class Node;
     friend class Stage;
 
@@ -62,6 +66,8 @@ private:
     std::vector<std::unique_ptr<Node>> m_children;
     std::optional<QRectF> m_clip;
     QImage m_mask;
+    bool m_movesChildren = false;
+    mutable bool m_hasChanged = true; // inside, since Layers last looked
 };
 
 /// A group with a size, which clips its children. Their origin is its centre, whatever its anchor.
@@ -69,6 +75,7 @@ class Container : public Group {
 public:
     Container(Group &parent, double width, double height);
 
+    void setSize(double width, double height) override;
     std::optional<QRectF> clip() const override { return localBounds(); }
     QRectF localBounds() const override { return Node::localBounds(); } // NOLINT(bugprone-parent-virtual-call)
 };

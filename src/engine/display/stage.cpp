@@ -74,7 +74,8 @@ void Stage::noteChange(Node &node, bool wasPainted)
 {
     bool isCovered = false; // by a group that will be repainted whole anyway
     bool isHidden = false;
-    for (const Node *group = node.m_parent; group; group = group->m_parent) {
+    for (const Group *group = node.m_parent; group; group = group->m_parent) {
+        group->m_hasChanged = group->m_hasChanged || !isHidden;
         isCovered = isCovered || group->m_awaitsRepaint;
         isHidden = isHidden || !group->m_visible || group->m_alpha <= 0;
     }
@@ -149,6 +150,7 @@ void Stage::reclaim()
     const QRectF shown = m_device.visibleArea();
     m_top->keepPictures(shown.adjusted(0, -shown.height(), 0, shown.height()), {});
     m_pictures.dropUnused();
+    m_layers.clear();
 }
 
 void Stage::bury(std::unique_ptr<Node> node)

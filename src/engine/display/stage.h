@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/display/group.h"
+#include "engine/display/layers.h"
 #include "engine/display/pictures.h"
 #include "engine/input/input.h"
 
@@ -72,6 +73,7 @@ private:
     const Device &m_device;
     Input m_input{*this};
     Pictures m_pictures;
+    Layers m_layers;
     QColor m_background = black;
     QSize m_viewport;
     QTransform m_toPixels;

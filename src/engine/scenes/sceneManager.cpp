@@ -32,7 +32,10 @@ void Scene::retire()
     Group::retire();
 }
 
-SceneManager::SceneManager(Group &parent) : m_layer(parent.add<Group>()) {}
+SceneManager::SceneManager(Group &parent) : m_layer(parent.add<Group>())
+{
+    m_layer.setMovesChildren(true);
+}
 
 void SceneManager::define(const QString &name, Factory factory)
 {

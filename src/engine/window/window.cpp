@@ -8,7 +8,8 @@ namespace vindolo {
 
 namespace {
 constexpr double mostOfTheScreen = 0.94;
-}
+constexpr int mostAreas = 8;
+} // namespace
 
 Window::Window(Engine &engine) : m_engine(engine)
 {
@@ -37,21 +38,26 @@ void Window::flush()
     }
 }
 
-void Window::paintEvent(QPaintEvent *)
+void Window::paintEvent(QPaintEvent *event)
 {
     // The stage is painted in real pixels, whatever the screen's density, so that it can snap to them.
     const QSize pixels = size() * devicePixelRatioF();
-    if (m_canvas.size() != pixels) {
-        m_canvas = QImage(pixels, QImage::Format_RGB32);
+    if (std::exchange(m_pixels, pixels) != pixels)
         m_engine.stage.setViewport(pixels);
-        m_stale = m_canvas.rect();
-    }
-    {
-        QPainter painter(&m_canvas);
-        const QRegion stale = std::exchange(m_stale, {});
-        for (const QRect &area : stale.rectCount() > 8 ? QRegion(stale.boundingRect()) : stale)
+    const auto paintAreas = [this](QPaintDevice &device, const QRegion &region) {
+        QPainter painter(&device);
+        for (const QRect &area : region.rectCount() > mostAreas ? QRegion(region.boundingRect()) : region)
             m_engine.stage.paint(painter, area);
+    };
+    const QRegion stale = std::exchange(m_stale, {});
+    if (pixels == size()) {
+        m_canvas = {};
+        return paintAreas(*this, event->region());
     }
+    const bool isFresh = m_canvas.size() != pixels;
+    if (isFresh)
+        m_canvas = QImage(pixels, QImage::Format_RGB32);
+    paintAreas(m_canvas, isFresh ? m_canvas.rect() : stale);
     QPainter(this).drawImage(QRectF({}, QSizeF(pixels) / devicePixelRatioF()), m_canvas);
 }
 

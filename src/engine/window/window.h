@@ -25,7 +25,8 @@ private:
     void followWindowState();
 
     Engine &m_engine;
-    QImage m_canvas;
+    QSize m_pixels;
+    QImage m_canvas; // only on dense screens
     QRegion m_stale;
     QTimer m_flush;
     bool m_isSuspended = false;
