@@ -5,7 +5,10 @@
 #include "scenes/create.h"
 #include "scenes/feedback.h"
 #include "scenes/finalScreen.h"
+#include "scenes/fbShare.h"
 #include "scenes/friendProfile.h"
+#include "scenes/friendShare.h"
+#include "scenes/friends.h"
 #include "scenes/library.h"
 #include "scenes/login.h"
 #include "scenes/map.h"
@@ -14,6 +17,7 @@
 #include "scenes/new.h"
 #include "scenes/play.h"
 #include "scenes/questionsIndex.h"
+#include "scenes/notifications.h"
 #include "scenes/share.h"
 #include "scenes/taker.h"
 #include "scenes/takerTitle.h"
@@ -37,13 +41,19 @@ void defineScreens(Context &context)
     define<CreateScene>(context, Screen::Create);
     define<FeedbackScene>(context, Screen::Feedback);
     define<FinalScreenScene>(context, Screen::FinalScreen);
+    define<FbShareScene>(context, Screen::Battle, true);
+    define<FbShareScene>(context, Screen::FbShare, false);
     define<FriendProfileScene>(context, Screen::FriendProfile);
+    define<FriendShareScene>(context, Screen::FriendShare);
+    define<FriendsScene>(context, Screen::Friends);
     define<LibraryScene>(context, Screen::Library);
     define<LoginScene>(context, Screen::Login);
     define<MapScene>(context, Screen::Map);
     define<MapSearchScene>(context, Screen::MapSearch);
     define<MyChannelScene>(context, Screen::MyChannel);
     define<NewScene>(context, Screen::New);
+    define<NotificationsScene>(context, Screen::Notifications);
+    define<ShareScene>(context, Screen::Share);
     define<PlayScene>(context, Screen::Play);
     define<QuestionsIndexScene>(context, Screen::QuestionsIndex);
     define<ShareScene>(context, Screen::Share);

@@ -1,5 +1,7 @@
 #include "components/library/searchBar.h"
 
+#include "components/shared/searchField.h"
+
 namespace vindolo {
 
 namespace {
@@ -77,25 +79,20 @@ double SearchBar::buildTabs(bool isSchool, double room)
 
 void SearchBar::buildField(double left, double right)
 {
-    m_row.add<Rect>({}, QRectF(left, -controlSize / 2, right - left, controlSize), white, 10);
-    m_field = &m_row.add<TextInput>(
-        {.x = left + 8, .anchor = Anchor::left},
-        TextInputStyle{.width = right - left - controlSize - 24, .height = controlSize, .size = 38, .color = dark});
-    addControl(Control::Clear, right - controlSize / 2 - 4, "library_x2");
+    auto &field = m_row.add<SearchField>({.x = left}, m_ui, right - left);
+    field.clearPressed.connect(*this, [this] { controlPressed.emit(); });
+    field.clearReleased.connect(*this, [this] { controlReleased.emit(Control::Clear); });
+    m_field = &field.input;
 }
 
 void SearchBar::addControl(Control control, double x, const QString &frame)
 {
-    const bool isBare = control == Control::Clear;
     auto &button = m_row.add<Group>({.x = x});
-    auto &square = button.add<Rect>({.alpha = isBare ? 0.0 : 1.0}, controlSize, controlSize, light, 10);
-    auto &icon = button.add<Image>({.scale = isBare ? 0.67 : 0.8}, m_ui.frame(frame));
-    const auto shade = [&square, &icon, isBare](bool down) {
-        square.setFill(down ? grey(0.7) : light);
-        icon.setTint(isBare ? grey(down ? 0.7 : 0.45) : dark);
-    };
-    shade(false);
-    button.setHitArea(isBare ? 100 : 120, 110);
+    auto &square = button.add<Rect>({}, controlSize, controlSize, light, 10);
+    auto &icon = button.add<Image>({.scale = 0.8}, m_ui.frame(frame));
+    icon.setTint(dark);
+    const auto shade = [&square](bool down) { square.setFill(down ? grey(0.7) : light); };
+    button.setHitArea(120, 110);
     button.onPress({.pressed =
                         [this, shade] {
                             shade(true);

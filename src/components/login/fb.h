@@ -31,6 +31,8 @@ public:
 
     /// Those who use the application, or else the first `limit` of those who can be invited.
     void getFriends(bool appUsersOnly, int limit, Owner &owner, const ws::Reply<SocialFriendList> &done);
+    /// The page size for a new list of friends: the first of a run gets longer pages.
+    int takePageSize() { return std::exchange(m_pageSize, defaultLimit); }
     /// The page that a list's `next` names.
     void getMoreFriends(const QString &next, Owner &owner, const ws::Reply<SocialFriendList> &done);
 
@@ -44,6 +46,7 @@ private:
 
     Ui &m_ui;
     ws::Connect &m_connect;
+    int m_pageSize = 25;
 };
 
 } // namespace vindolo

@@ -1,0 +1,34 @@
+// The notifications screen: the user's walls, from which quizzes and battles are played and replies are sent.
+#pragma once
+
+#include "components/walls/wallList.h"
+#include "scenes/appScene.h"
+
+namespace vindolo {
+
+class NotificationsScene : public AppScene {
+public:
+    NotificationsScene(Group &parent, Context &context);
+
+private:
+    void willShow() override;
+    void didShow() override;
+    void willHide() override;
+    void didHide() override;
+
+    void buildWallList();
+    void showEmptyText();
+    void refreshWalls();
+    void deleteWall(const QString &id);
+    void deleteAllWalls();
+    void openWallQuiz(WallCard &card);
+    void sendWallReply(WallCard &card, const QString &text);
+
+    Text &m_emptyText;
+    Ref<WallList> m_list;
+    bool m_updatePending = false;
+    Handle m_refresh;
+    Handle m_retry;
+};
+
+} // namespace vindolo
