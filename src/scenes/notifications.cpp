@@ -46,11 +46,14 @@ void NotificationsScene::didShow()
             m_list->closeCompose();
     });
     onButton(bar::del, [this] {
-        ui.dialogs.ask("alert_notice", "alert_delete_notification", {"clear_all", "ok"}, whileShown(),
-                       [this](int button) {
-                           if (button == 0)
-                               deleteAllWalls();
-                       });
+        const Alert question{.title = ui.text("alert_notice"),
+                             .message = ui.text("alert_delete_notification"),
+                             .buttons = {ui.text("clear_all"), ui.text("ok")},
+                             .cancelButton = 1};
+        ui.engine.alerts.show(question, whileShown(), [this](int button) {
+            if (button == 0)
+                deleteAllWalls();
+        });
     });
     app.gui.setButtonLabels(bar::none, bar::none, bar::del);
     clock().after(barDelay, whileShown(), [this] { app.gui.showButtonBar(); });
