@@ -3,13 +3,16 @@
 #include "data/emailInvites.h"
 #include "support/printers.h"
 
+#include <QTemporaryDir>
+
 namespace vindolo::test {
 namespace {
 using testing::HasSubstr;
 using testing::Not;
 
 struct WallTexts : testing::Test {
-    Files files{{.resources = VINDOLO_BUILD_DIR "/share/vindolo"}};
+    QTemporaryDir home;
+    Files files{{VINDOLO_BUILD_DIR "/share/vindolo", home.filePath("caches"), home.filePath("temporary")}};
     Language language{files, "en"};
     Wall wall{.ownerId = "bo",
               .users = {{.displayName = "Ada"}, {}},

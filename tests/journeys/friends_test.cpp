@@ -51,7 +51,8 @@ TEST_P(FriendScreens, FriendsAreAddedAndRemovedOnlyWhenTheServiceAgrees)
 
     search(app, "Gus");
     faults.intercept(app.engine().http, "POST friends.json", {500, "{}"});
-    app.snap("friends-found").tapKey("btn_add").answer("OK");
+    app.snap("friends-found");
+    app.tapKey("btn_add").answer("OK");
     EXPECT_FALSE(cachedNames(app).contains("gus"));
     app.tapKey("btn_add").wait(2s);
     EXPECT_EQ(cachedNames(app).value(0), "gus");
@@ -112,7 +113,7 @@ TEST_P(FriendScreens, AQuizIsSentOnceToEachPickedFriend)
 {
     ScriptedServer faults(rig);
     App app(rig, service, GetParam(), "ada");
-    app.tapCard("Animal Champions", "share").await(Screen::Share).tap("share_friends.png");
+    app.tapCard("Animal Champions", "share").await(Screen::Share).tap("assets/share/share_friends.png");
     app.await(Screen::FriendShare).tapKey("send");
     EXPECT_THAT(app.sent("POST", "walls/"), testing::IsEmpty());
 

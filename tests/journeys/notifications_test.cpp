@@ -37,7 +37,7 @@ void swipe(App &app, const QString &headline, double distance = 500)
 
 void challenge(App &app, const QString &name)
 {
-    app.tapKey("btn_battle").await(Screen::Share).tap("share_friends.png");
+    app.tapKey("btn_battle").await(Screen::Share).tap("assets/share/share_friends.png");
     app.await(Screen::FriendShare).tap(name + " button");
     EXPECT_TRUE(app.tapKey("send").shows(app.text("sent")));
 }
@@ -65,7 +65,7 @@ TEST_P(TwoFriends, BattleEachOtherAndTalkAboutIt)
     App gus(rig, service, GetParam(), "gus");
     App tess(rig, service, GetParam(), "tess");
     openWalls(tess).wait(8s);
-    tess.go(Screen::Library);
+    tess.start().await(Screen::Library); // nothing is marked as new during the first run
     gus.openMenu("friends").await(Screen::Friends).fill(gus.text("username_or_email"), "tess\n");
     gus.tapKey("btn_add").wait(2s);
     challenge(play(gus.openQuiz(kitchen), {3, 3, 1, 2}), "Tess Okafor");

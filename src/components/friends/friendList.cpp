@@ -48,10 +48,9 @@ void FriendList::open(const SendParams *quiz)
     fetching.emit(true);
     m_client.friends.get(*this, [this](std::optional<std::vector<Friend>> friends) {
         fetching.emit(false);
-        if (!friends || m_storage.friends)
-            return;
-        m_storage.friends = std::move(friends);
-        if (m_isOpen)
+        if (!m_storage.friends) // the preload may have been quicker
+            m_storage.friends = std::move(friends);
+        if (m_storage.friends && m_isOpen)
             buildFriendRows();
     });
 }
