@@ -41,15 +41,15 @@ void FbShareScene::send()
     const FbFriends::Selection picked = m_list->getSelected();
     if (picked.all.isEmpty() || (m_shared.quizId.isEmpty() && m_shared.battle.isEmpty()))
         return;
-    const SocialInvitation invitation{
-        .to = picked.all,
-        .data = {.action = actionOf(m_shared),
-                 .quizId = m_shared.quizId,
-                 .battleId = m_shared.battle,
-                 .quizTitle = m_shared.title,
-                 .channelShortName = m_shared.channel},
-        .isShare = !m_isBattle,
-        .isOwnChannel = !m_isBattle && app.storage.user().channel().shortName == m_shared.channel};
+    const SocialInvitation invitation{.to = picked.all,
+                                      .data = {.action = actionOf(m_shared),
+                                               .quizId = m_shared.quizId,
+                                               .battleId = m_shared.battle,
+                                               .quizTitle = m_shared.title,
+                                               .channelShortName = m_shared.channel},
+                                      .isShare = !m_isBattle,
+                                      .isOwnChannel =
+                                          !m_isBattle && app.storage.user().channel().shortName == m_shared.channel};
     app.fb.invite(invitation, whileShown(), [this, picked](bool isSent) {
         if (!isSent)
             return;

@@ -27,10 +27,6 @@ void FriendShareScene::didShow()
     app.gui.showButtonBar();
     onButton(bar::back, [this] { returnToSharePanel(ui.extension, m_shared); });
     onButton(bar::send, [this] { sendToFriends(); });
-    onMenu([this](const MenuEvent &event) {
-        if (event.kind == MenuEvent::Kind::WillShow)
-            input().dismissKeyboard();
-    });
     if (app.storage.user().isGuest)
         clock().after(500ms, whileShown(), [this] { app.menu.showSignUpAlert(); });
 }

@@ -23,10 +23,6 @@ void FriendsScene::willShow()
 void FriendsScene::didShow()
 {
     app.ws.friends.addFbFriends(*this, {});
-    onMenu([this](const MenuEvent &event) {
-        if (event.kind == MenuEvent::Kind::WillShow)
-            input().dismissKeyboard();
-    });
 }
 
 void FriendsScene::view(FriendRow &row)
@@ -34,15 +30,15 @@ void FriendsScene::view(FriendRow &row)
     if (!isCurrent() || ui.extension.showsActivity())
         return row.reset();
     ui.extension.setActivityIndicator(true);
-    app.ws.stats.getUser(row.person().id, *this,
-                         [this, pressed = Ref(row), person = row.person()](const std::optional<UserStatistics> &stats) {
-                             ui.extension.setActivityIndicator(false);
-                             if (stats && isCurrent())
-                                 ui.extension.gotoScene(Screen::FriendProfile,
-                                                        slideLeft(FriendProfileParams{person, stats}));
-                             else if (pressed)
-                                 pressed->reset();
-                         });
+    app.ws.stats.getUser(
+        row.person().id, *this,
+        [this, pressed = Ref(row), person = row.person()](const std::optional<UserStatistics> &stats) {
+            ui.extension.setActivityIndicator(false);
+            if (stats && isCurrent())
+                ui.extension.gotoScene(Screen::FriendProfile, slideLeft(FriendProfileParams{person, stats}));
+            else if (pressed)
+                pressed->reset();
+        });
 }
 
 } // namespace vindolo

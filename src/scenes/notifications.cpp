@@ -19,7 +19,8 @@ NotificationsScene::NotificationsScene(Group &parent, Context &context)
     : AppScene(parent, context),
       m_emptyText(add<Text>(
           {.x = device().centerX(), .y = 500, .alpha = 0}, ui.text("no_notifications_found"),
-          TextStyle{.font = Font::Bold, .size = device().pick(emptyTextSize), .color = grey(0.2, 0.5), .maxWidth = 760}))
+          TextStyle{
+              .font = Font::Bold, .size = device().pick(emptyTextSize), .color = grey(0.2, 0.5), .maxWidth = 760}))
 {
     addBackdrop();
 }

@@ -37,10 +37,9 @@ TEST_F(WallTexts, TheHeadlineDependsOnTheActionAndTheViewer)
 
 TEST_F(WallTexts, AgesAreToldInTheLargestUnit)
 {
-    const std::pair<qint64, const char *> cases[] = {{-9000, "Just now"},      {179, "Just now"},
-                                                     {180, "1 minute ago"},    {3719, "59 minutes ago"},
-                                                     {7320, "2 hours ago"},    {25 * 3600, "1 day ago"},
-                                                     {50 * 3600, "2 days ago"}};
+    const std::pair<qint64, const char *> cases[] = {
+        {-9000, "Just now"},   {179, "Just now"},        {180, "1 minute ago"},    {3719, "59 minutes ago"},
+        {7320, "2 hours ago"}, {25 * 3600, "1 day ago"}, {50 * 3600, "2 days ago"}};
     for (const auto &[age, text] : cases)
         EXPECT_EQ(relativeTime(1'000'000, 1'000'000 + age, language), text);
 }
@@ -87,10 +86,9 @@ TEST(InvitationMails, TheyFollowTheLanguageTheFormAndTheLogin)
 
     const InvitationMail html = emailInvites::get(sender, {"da", true, "vd", "q1"}, settings);
     EXPECT_EQ(html.subject, "<ada> har sendt dig en quiz");
-    EXPECT_THAT(html.body.toStdString(),
-                AllOf(HasSubstr("<b>&lt;ada&gt;</b><br><br>"), Not(HasSubstr("<ada>")),
-                      HasSubstr("<a href=\"https://store.example/app?l=da\">iOS app</a>"),
-                      testing::EndsWith(" quiz.example/quiz/vd/q1")));
+    EXPECT_THAT(html.body.toStdString(), AllOf(HasSubstr("<b>&lt;ada&gt;</b><br><br>"), Not(HasSubstr("<ada>")),
+                                               HasSubstr("<a href=\"https://store.example/app?l=da\">iOS app</a>"),
+                                               testing::EndsWith(" quiz.example/quiz/vd/q1")));
 
     sender.displayName = "Ada";
     sender.providerName = provider::facebook;

@@ -148,6 +148,17 @@ TEST_F(Journey, AFailedFriendListIsAskedForAgainAndClassMatesStay)
     EXPECT_THAT(app.sent("DELETE", "friends.json"), testing::IsEmpty());
 }
 
+TEST_F(Journey, AGuestIsAskedToSignUpInsteadOfSearchingForFriends)
+{
+    App app(rig, service, Profile::Phone, "guest");
+    app.storage().data.user->isGuest = true;
+    EXPECT_EQ(app.go(Screen::FriendShare, SendParams{.quizId = "q"}).alert().message, app.text("please_sign_up"));
+    app.press(Qt::Key_Escape);
+    search(app, "ada");
+    EXPECT_EQ(app.alert().message, app.text("please_sign_up"));
+    EXPECT_THAT(app.sent("GET", "users.json"), testing::IsEmpty());
+}
+
 struct SocialPicker : JourneyOnEach {
     ScriptedServer faults{rig};
     App app{rig, service, GetParam()};
@@ -202,7 +213,8 @@ TEST_P(SocialPicker, ItsBattleModeSurvivesASilentNetwork)
 {
     faults.intercept(app.engine().http, "GET invitable_friends", Scripted::noReply());
     faults.intercept(app.engine().http, "POST walls/battle", {200, "{}"});
-    app.go(Screen::Battle, SendParams{.quizId = "q", .title = "Owls", .channel = "vd", .battle = "code"}).snap("battle");
+    app.go(Screen::Battle, SendParams{.quizId = "q", .title = "Owls", .channel = "vd", .battle = "code"})
+        .snap("battle");
     EXPECT_TRUE(app.lacks(app.text("invite_friends_from_facebook")));
     app.tap("Felix Brandt button");
     app.tapKey("send").followLink("Send").wait(1s);

@@ -132,7 +132,9 @@ TEST_P(Walls, ALongThreadExpandsAndAnUndeliveredReplyStaysInItsBox)
     App app(rig, service, GetParam(), "ada");
     openWalls(app).wait(5s).snap("notifications-thread");
     EXPECT_TRUE(app.shows("Remark number 9") && app.lacks("Comments 9/9"));
-    const auto nextCardY = [&] { return app.find(waitingBattle).toStage({}).y() - app.find("Battle results").toStage({}).y(); };
+    const auto nextCardY = [&] {
+        return app.find(waitingBattle).toStage({}).y() - app.find("Battle results").toStage({}).y();
+    };
     const double collapsed = nextCardY();
     EXPECT_TRUE(app.tapKey("show_all").shows("Comments 9/9"));
     EXPECT_GT(nextCardY(), collapsed + 200);
@@ -168,8 +170,8 @@ TEST_F(Journey, WallsAreBuiltEightAtATimeAndAFailedOpeningCanBeRepeated)
 {
     ScriptedServer faults(rig);
     App app(rig, service, Profile::Desktop, "gus");
-    const QString share = QString("{'users': [{'id': '%1'}], 'quiz_id': '%2'}")
-                              .arg(app.storage().user().id, app.quizId(kitchen));
+    const QString share =
+        QString("{'users': [{'id': '%1'}], 'quiz_id': '%2'}").arg(app.storage().user().id, app.quizId(kitchen));
     for (int count = 0; count < 10; ++count)
         service.ask("bo", "POST", "walls/play.json", share);
     openWalls(app).wait(5s);

@@ -93,9 +93,8 @@ void FriendList::offer(const Friend &person, RowKind kind)
     m_nextStep = clock().after(offerDelay, m_visit, [this, person, kind] {
         auto &row = add<FriendRow>({.y = device().pick(resultY), .alpha = 0}, m_ui, person, kind);
         row.fadeTo(1, fadeTime);
-        row.chosen.connect(row, [this, &row] {
-            row.kind() == RowKind::Add ? addFriend(row) : sendInvitation(row.person().username);
-        });
+        row.chosen.connect(
+            row, [this, &row] { row.kind() == RowKind::Add ? addFriend(row) : sendInvitation(row.person().username); });
         m_result = row;
     });
 }

@@ -17,14 +17,14 @@ Button &WallLook::addButton(Group &parent, const Placement &placement, Ui &ui, c
                             const QColor &fill) const
 {
     const double size = font(29) - (ui.language.code() == "de" ? germanReduction : 0);
-    auto &made = parent.add<Button>(
-        placement, caption,
-        ButtonStyle{.width = button.width(),
-                    .height = button.height(),
-                    .cornerRadius = radius,
-                    .fill = fill,
-                    .pressedFill = withAlpha(fill, fill.alphaF() - 0.25),
-                    .label = {.font = Font::Bold, .size = size, .maxWidth = button.width() - 12}});
+    auto &made =
+        parent.add<Button>(placement, caption,
+                           ButtonStyle{.width = button.width(),
+                                       .height = button.height(),
+                                       .cornerRadius = radius,
+                                       .fill = fill,
+                                       .pressedFill = withAlpha(fill, fill.alphaF() - 0.25),
+                                       .label = {.font = Font::Bold, .size = size, .maxWidth = button.width() - 12}});
     made.pressed.connect(made, [&ui] { ui.sfx.play(Sound::button2); });
     return made;
 }

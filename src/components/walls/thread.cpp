@@ -84,11 +84,11 @@ void Thread::grow(Millis delay)
                std::lerp(bottom, m_fullHeight, progress));
     };
     m_ui.extension.block(true);
-    clock().tween(*this, {.time = growTime, .delay = delay, .easing = Easing::InOutQuad, .onStep = step,
-                          .onComplete = [this] {
-                              showCount();
-                              m_ui.extension.block(false);
-                          }});
+    clock().tween(*this,
+                  {.time = growTime, .delay = delay, .easing = Easing::InOutQuad, .onStep = step, .onComplete = [this] {
+                       showCount();
+                       m_ui.extension.block(false);
+                   }});
 }
 
 void Thread::layOut(double visibleHeight, double bottom)

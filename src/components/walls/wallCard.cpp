@@ -31,9 +31,10 @@ WallCard::WallCard(Group &parent, Ui &ui, Wall wall, const QString &viewerId)
     if (m_wall.custom.quizId.isEmpty())
         m_wall.custom.quizId = m_wall.quizId;
     addHeader(m_wall.ownerId == viewerId);
-    const auto &headline = add<Text>({.x = m_look.left() + 3, .y = device().pick(headlineTop), .anchor = Anchor::topLeft},
-                                     headlineOf(m_wall, viewerId, ui.language),
-                                     TextStyle{.size = m_look.font(33), .color = WallLook::ink, .width = headlineWidth});
+    const auto &headline =
+        add<Text>({.x = m_look.left() + 3, .y = device().pick(headlineTop), .anchor = Anchor::topLeft},
+                  headlineOf(m_wall, viewerId, ui.language),
+                  TextStyle{.size = m_look.font(33), .color = WallLook::ink, .width = headlineWidth});
     double top = headline.boundsInParent().bottom() + partGap;
     if (const auto ranking = rankingOf(m_wall); !ranking.empty()) {
         m_results = &add<ResultsBox>({.x = m_look.left(), .y = top}, ui, ranking);
@@ -62,8 +63,8 @@ void WallCard::addHeader(bool isOwner)
     m_time = &add<Text>({.x = left, .y = middle - size / 4, .anchor = Anchor::left}, QString(), style);
     updateTime();
     style.font = Font::Regular;
-    const auto &label =
-        add<Text>({.x = left, .y = middle + size / 4, .anchor = Anchor::left}, m_ui.text(isOwner ? "by" : "from"), style);
+    const auto &label = add<Text>({.x = left, .y = middle + size / 4, .anchor = Anchor::left},
+                                  m_ui.text(isOwner ? "by" : "from"), style);
     const double nameX = label.boundsInParent().right() + 8;
     style.color = accent::red;
     style.maxWidth = m_look.right() - m_look.button.width() - 10 - nameX;
@@ -198,9 +199,8 @@ void WallCard::addReplyBox()
                                                                   .size = m_look.font(34),
                                                                   .color = accent::dark,
                                                                   .placeholder = m_ui.text("write_message")});
-    m_input->edited.connect(*m_input, [&box = *m_input](const TextEdit &) {
-        box.setText(utils::firstBytes(box.text(), longestReply));
-    });
+    m_input->edited.connect(
+        *m_input, [&box = *m_input](const TextEdit &) { box.setText(utils::firstBytes(box.text(), longestReply)); });
     m_input->focus();
 }
 

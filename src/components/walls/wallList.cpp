@@ -29,8 +29,8 @@ WallList::WallList(Group &parent, Ui &ui, std::vector<Wall> walls, QString viewe
             loadNextWallPage();
     });
     if (device().isDesktop()) {
-        mouseScrollView::add(
-            *this, {.isLoading = [this] { return m_paging.isActive(); }, .limitReached = [this] { loadNextWallPage(); }});
+        mouseScrollView::add(*this, {.isLoading = [this] { return m_paging.isActive(); },
+                                     .limitReached = [this] { loadNextWallPage(); }});
     }
 }
 
@@ -65,10 +65,11 @@ void WallList::loadNextWallPage()
         return;
     m_ui.extension.setActivityIndicator(true);
     // The indicator must go even if this list has been replaced meanwhile.
-    m_paging = parent()->after(pageDelay, [&extension = m_ui.extension, build = guard([this] { buildPage(); })]() mutable {
-        build();
-        extension.setActivityIndicator(false);
-    });
+    m_paging =
+        parent()->after(pageDelay, [&extension = m_ui.extension, build = guard([this] { buildPage(); })]() mutable {
+            build();
+            extension.setActivityIndicator(false);
+        });
 }
 
 void WallList::stackCards(Millis time)
