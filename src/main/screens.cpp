@@ -1,5 +1,6 @@
 #include "main/screens.h"
 
+#include "scenes/classStats.h"
 #include "scenes/competition.h"
 #include "scenes/context.h"
 #include "scenes/create.h"
@@ -17,7 +18,10 @@
 #include "scenes/new.h"
 #include "scenes/notifications.h"
 #include "scenes/play.h"
+#include "scenes/questionStats.h"
 #include "scenes/questionsIndex.h"
+#include "scenes/quizStats.h"
+#include "scenes/sessions.h"
 #include "scenes/share.h"
 #include "scenes/taker.h"
 #include "scenes/takerTitle.h"
@@ -37,12 +41,13 @@ void define(Context &context, Screen screen, Arguments... arguments)
 
 void defineScreens(Context &context)
 {
+    define<ClassStatsScene>(context, Screen::ClassStats);
     define<CompetitionScene>(context, Screen::Competition);
     define<CreateScene>(context, Screen::Create);
-    define<FeedbackScene>(context, Screen::Feedback);
-    define<FinalScreenScene>(context, Screen::FinalScreen);
     define<FbShareScene>(context, Screen::Battle, true);
     define<FbShareScene>(context, Screen::FbShare, false);
+    define<FeedbackScene>(context, Screen::Feedback);
+    define<FinalScreenScene>(context, Screen::FinalScreen);
     define<FriendProfileScene>(context, Screen::FriendProfile);
     define<FriendShareScene>(context, Screen::FriendShare);
     define<FriendsScene>(context, Screen::Friends);
@@ -53,9 +58,11 @@ void defineScreens(Context &context)
     define<MyChannelScene>(context, Screen::MyChannel);
     define<NewScene>(context, Screen::New);
     define<NotificationsScene>(context, Screen::Notifications);
-    define<ShareScene>(context, Screen::Share);
     define<PlayScene>(context, Screen::Play);
+    define<QuestionStatsScene>(context, Screen::QuestionStats);
     define<QuestionsIndexScene>(context, Screen::QuestionsIndex);
+    define<QuizStatsScene>(context, Screen::QuizStats);
+    define<SessionsScene>(context, Screen::Sessions);
     define<ShareScene>(context, Screen::Share);
     define<TakerScene>(context, Screen::Taker);
     define<TakerTitleScene>(context, Screen::TakerTitle);
