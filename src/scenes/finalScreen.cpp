@@ -43,7 +43,8 @@ FinalScreenParams FinalScreenScene::given() const
 void FinalScreenScene::buildParts()
 {
     using namespace finalscreen;
-    m_results.isPreview = m_backTarget == Screen::MyChannel;
+    // A link may start a real run from the channel too, whose rating and prize entry must go out.
+    m_results.isPreview = m_backTarget == Screen::MyChannel && m_results.result.isPreview;
 
     auto &list = add<ScrollView>({}, QRectF(0, listTop, device().width(), device().height() - listTop),
                                  ScrollStyle{.friction = device().pick(friction), .maxVelocity = 7});

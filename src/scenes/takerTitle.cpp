@@ -11,9 +11,10 @@
 namespace vindolo {
 
 namespace {
-/// A link may open a quiz on top of these, but there is no going back: what they showed has been replaced.
-constexpr std::array noWayBack{Screen::TakerTitle,  Screen::Taker,    Screen::FinalScreen,
-                               Screen::Competition, Screen::Feedback, Screen::Login};
+/// A link may open a quiz on top of any screen, but the way back leads only to these. Most others work on the current
+/// quiz, which the link has replaced: the wizard would go on with somebody else's.
+constexpr std::array waysBack{Screen::Library, Screen::MyChannel,     Screen::Notifications, Screen::Sessions,
+                              Screen::Friends, Screen::FriendProfile, Screen::Profile};
 } // namespace
 
 TakerTitleScene::TakerTitleScene(Group &parent, Context &context) : AppScene(parent, context)
@@ -27,10 +28,10 @@ TakerTitleScene::TakerTitleScene(Group &parent, Context &context) : AppScene(par
 
 Screen TakerTitleScene::findBackTarget() const
 {
-    std::optional<Screen> target = ui.extension.formerScreen();
-    if (target == Screen::Play)
-        target = params<ReturnTo>() ? params<ReturnTo>()->previousScene : std::nullopt;
-    return target && std::ranges::count(noWayBack, *target) == 0 ? *target : Screen::Library;
+    const std::optional<Screen> former = ui.extension.formerScreen();
+    if (const auto *given = params<ReturnTo>(); given && former == Screen::Play)
+        return given->previousScene.value_or(Screen::Library);
+    return std::ranges::count(waysBack, former) > 0 ? *former : Screen::Library;
 }
 
 void TakerTitleScene::willShow()

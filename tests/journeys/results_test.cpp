@@ -152,6 +152,7 @@ TEST_F(ResultsScreen, ARatingTappedJustBeforeLeavingIsStillSent)
 TEST_F(ResultsScreen, AnAuthorsTestRunRatesEntersAndReportsNothing)
 {
     holdRun();
+    app.storage().currentQuizSessionData->isPreview = true;
     app.go(Screen::FinalScreen, FinalScreenParams{Screen::MyChannel}).tap("star 4").tap("Feedback").wait(3s);
     EXPECT_TRUE(app.isOn(Screen::FinalScreen) && app.lacks(app.text("btn_battle")));
     app.tap("Enter the competition");

@@ -55,6 +55,34 @@ TEST_F(Journey, AWrongPasswordLeavesTheFormReadyForAnotherTry)
     EXPECT_TRUE(app.shows("Ada Lindgren"));
 }
 
+TEST_F(Journey, ARestartKeepsTheStateButNotASignInThatWasNotToStay)
+{
+    App app(rig, service, Profile::Phone);
+    app.start().signIn("ada").storage().data.language = "de";
+    app.storage().notifications.remove(1);
+    app.start().await(Screen::Library);
+    EXPECT_EQ(app.ui().language.code(), "de");
+    EXPECT_EQ(app.storage().notifications.data.size(), 2U) << "a wall that was deleted stays away";
+
+    const QString token = app.storage().user().token;
+    app.storage().data.settings.staySignedIn = Toggle::Off;
+    app.start().await(Screen::Login);
+    EXPECT_TRUE(app.shows("ada"));
+    EXPECT_FALSE(app.engine().files.read(inCaches("data.txt")).value().contains(token.toUtf8()));
+}
+
+TEST_F(Journey, OnTheDesktopTheMenuIsDockedLeftOfTheSidePanels)
+{
+    App app(rig, service, Profile::Desktop, "ada");
+    app.wait(1s);
+    const QRectF left = app.find("assets/cloth.png", 0).contentBounds();
+    const QRectF right = app.find("assets/cloth.png", 1).contentBounds();
+    EXPECT_TRUE(left.right() == 0 && right.left() == app.device().width());
+    const QPointF entry = app.reach(app.text("my_quizzes"));
+    EXPECT_TRUE(entry.x() > app.device().visibleArea().left() && entry.x() < left.left());
+    EXPECT_TRUE(app.lacks("menu_button"));
+}
+
 TEST_F(Journey, TheSchoolLoginGivesDanishAndThreeTabs)
 {
     App app(rig, service, Profile::Tablet);
