@@ -84,6 +84,7 @@ void CreateScene::showSaveState()
 
 void CreateScene::willHide()
 {
+    m_page->dismiss(); // a link or the docked menu leads away unannounced, and the explanation would cover the way
     app.storage.currentQuestionIndex.reset();
     m_picker.close();
 }

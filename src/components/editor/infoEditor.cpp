@@ -133,10 +133,15 @@ void InfoEditor::hide()
 
     animate({.y = -device().height(), .time = slideTime, .easing = Easing::OutQuad, .block = true, .owner = &m_phase},
             [this] { setVisible(false); });
-    clock().after(100ms, m_phase, [this] { m_services.gui.hideButtonBar(); });
-    clock().after(300ms, m_phase, [this] {
-        if (m_services.ui.extension.currentScreen() != Screen::Create)
-            return; // the bar is the next screen's by now
+    // A step tab closes the form and leaves at once, and the bar is then the next screen's.
+    const auto hasLeft = [this] { return m_services.ui.extension.currentScreen() != Screen::Create; };
+    clock().after(100ms, m_phase, [this, hasLeft] {
+        if (!hasLeft())
+            m_services.gui.hideButtonBar();
+    });
+    clock().after(300ms, m_phase, [this, hasLeft] {
+        if (hasLeft())
+            return;
         m_services.gui.setButtonLabels(bar::back, bar::answers, bar::save);
         m_services.gui.showButtonBar();
     });

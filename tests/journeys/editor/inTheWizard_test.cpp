@@ -49,5 +49,15 @@ TEST_P(EditingInTheWizard, AnExplanationIsTidiedAndStored)
     EXPECT_EQ(question["explanation_link_title"], "Read more");
 }
 
+TEST_P(EditingInTheWizard, AStepTabLeadsFromTheExplanationToAScreenWithItsButtons)
+{
+    Author ada(rig, service, GetParam());
+    ada.listQuestions("A Trip Through Space").tap("question 1");
+    ada.await(Screen::Create);
+    ada.add("info").reach("explanation");
+    ada.tapKey("start").await(Screen::New).wait(1s);
+    ada.tapKey("back").await(Screen::MyChannel);
+}
+
 } // namespace
 } // namespace vindolo::test
