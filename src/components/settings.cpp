@@ -84,19 +84,24 @@ void QuizSettings::save(Action done)
     m_values.applyTo(changes);
     m_storage.unsentSettings = m_quizId;
 
-    const Handle waiting = after(patience, [this] { m_ui.extension.setActivityIndicator(true); });
-    m_client.quiz.updateQuiz(
-        changes, m_client.background,
-        [&ui = m_ui, &storage = m_storage, waiting, done = ws::whileAlive(*this, done)](const ws::QuizReply &reply) {
-            if (!waiting.isActive())
-                ui.extension.setActivityIndicator(false);
-            waiting.cancel();
-            if (reply.quiz) {
-                storage.unsentSettings.clear();
-                storage.saveQuiz(*reply.quiz);
-            }
-            done();
-        });
+    // The sheet may be gone before its patience ends, and an indicator is then the next screen's.
+    const auto showsIndicator = std::make_shared<bool>(false);
+    const Handle waiting = after(patience, [this, showsIndicator] {
+        *showsIndicator = true;
+        m_ui.extension.setActivityIndicator(true);
+    });
+    m_client.quiz.updateQuiz(changes, m_client.background,
+                             [&ui = m_ui, &storage = m_storage, waiting, showsIndicator,
+                              done = ws::whileAlive(*this, done)](const ws::QuizReply &reply) {
+                                 if (*showsIndicator)
+                                     ui.extension.setActivityIndicator(false);
+                                 waiting.cancel();
+                                 if (reply.quiz) {
+                                     storage.unsentSettings.clear();
+                                     storage.saveQuiz(*reply.quiz);
+                                 }
+                                 done();
+                             });
 }
 
 } // namespace vindolo

@@ -1,6 +1,7 @@
 #include "scenes/share.h"
 
 #include "components/mychannel/card.h"
+#include "components/shared/touchShield.h"
 #include "data/publication.h"
 #include "engine/widgets/scrollView.h"
 #include "library/googleAnalytics.h"
@@ -105,7 +106,9 @@ void ShareScene::didShow()
     onButton(bar::back, [this] { goBack(); });
     onButton(bar::publish, [this] { publish(); });
     onButton(bar::copyLink, [this] {
-        if (hasQuestions())
+        if (app.storage.shareUrl().isEmpty())
+            ui.alertNotSupported(ui.text("copy_link"));
+        else if (hasQuestions())
             Sharer(ui, app.storage, m_quiz, {}).copy();
     });
     m_strip.animate({.y = device().height() - buttonBarHeight - device().pick(stripHeight),
@@ -128,11 +131,12 @@ void ShareScene::finaliseOwnQuiz()
     const Visibility visibility = m_quiz.visibility.value_or(Visibility::Waiting) == Visibility::Waiting
                                       ? Visibility::Private
                                       : *m_quiz.visibility;
-    ui.extension.block(true);
+    // A publication that overtook this request would be taken back by it.
+    const Handle shield = shieldTouches(ui, whileShown());
     app.storage.updateChannelIndex = true;
     app.ws.quiz.updateQuiz(publicationOf(m_quiz.id, visibility, clock().epochSeconds()), *this,
-                           [this](const ws::QuizReply &reply) {
-                               ui.extension.block(false);
+                           [this, shield](const ws::QuizReply &reply) {
+                               shield.cancel();
                                if (reply.quiz)
                                    adoptPublication(*reply.quiz);
                            });

@@ -54,8 +54,8 @@ TEST_F(Journey, ALinkHandedToTheRunningApplicationReplacesTheRunAndWaitsForAResu
     app.tapKey("back").await(Screen::Library);
 
     const WallCustom challenge = app.storage().notifications.data.at(0).custom;
-    const QString link =
-        linkTo({{"action", "battle"}, {"quiz_id", app.quizId("Capitals of the World")}, {"battle_id", challenge.battleId}});
+    const QString link = linkTo(
+        {{"action", "battle"}, {"quiz_id", app.quizId("Capitals of the World")}, {"battle_id", challenge.battleId}});
     app.send(SystemEvent::Kind::Suspend).send(SystemEvent::Kind::Open, link).wait(3s);
     EXPECT_TRUE(app.isOn(Screen::Library));
     app.send(SystemEvent::Kind::Resume).await(Screen::TakerTitle);

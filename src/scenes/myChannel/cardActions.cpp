@@ -1,5 +1,6 @@
 // What the channel's card buttons and its publish sheet do.
 #include "components/quizOpener.h"
+#include "components/shared/touchShield.h"
 #include "components/stylesheets.h"
 #include "data/publication.h"
 #include "library/googleAnalytics.h"
@@ -112,8 +113,10 @@ void MyChannelScene::changeVisibility(Visibility visibility)
     showVisibility(card, visibility);
     app.analytics.track("Published Quiz", spell(visibility));
 
+    const Handle shield = shieldTouches(ui, card);
     app.ws.quiz.updateQuiz(publicationOf(card.data.id, visibility, clock().epochSeconds()), card,
-                           [this, &card, former](const ws::QuizReply &reply) {
+                           [this, &card, former, shield](const ws::QuizReply &reply) {
+                               shield.cancel();
                                if (reply.isDeleted)
                                    return ui.dialogs.alert("warning", "alert_error_occured", *this,
                                                            [this] { refreshChannel(true); });
