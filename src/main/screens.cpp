@@ -1,5 +1,7 @@
 #include "main/screens.h"
 
+#include "scenes/avatarEditor.h"
+#include "scenes/changeLogin.h"
 #include "scenes/classStats.h"
 #include "scenes/competition.h"
 #include "scenes/context.h"
@@ -18,6 +20,7 @@
 #include "scenes/new.h"
 #include "scenes/notifications.h"
 #include "scenes/play.h"
+#include "scenes/profile.h"
 #include "scenes/questionStats.h"
 #include "scenes/questionsIndex.h"
 #include "scenes/quizStats.h"
@@ -42,6 +45,8 @@ void define(Context &context, Screen screen, Arguments... arguments)
 void defineScreens(Context &context)
 {
     define<ClassStatsScene>(context, Screen::ClassStats);
+    define<AvatarEditorScene>(context, Screen::AvatarEditor);
+    define<ChangeLoginScene>(context, Screen::ChangeLogin);
     define<CompetitionScene>(context, Screen::Competition);
     define<CreateScene>(context, Screen::Create);
     define<FbShareScene>(context, Screen::Battle, true);
@@ -60,6 +65,7 @@ void defineScreens(Context &context)
     define<NotificationsScene>(context, Screen::Notifications);
     define<PlayScene>(context, Screen::Play);
     define<QuestionStatsScene>(context, Screen::QuestionStats);
+    define<ProfileScene>(context, Screen::Profile);
     define<QuestionsIndexScene>(context, Screen::QuestionsIndex);
     define<QuizStatsScene>(context, Screen::QuizStats);
     define<SessionsScene>(context, Screen::Sessions);

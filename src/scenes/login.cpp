@@ -6,6 +6,7 @@
 #include "library/desktopTweaks.h"
 #include "library/googleAnalytics.h"
 #include "library/intercom.h"
+#include "scenes/keptScenes.h"
 #include "ws/client.h"
 
 namespace vindolo {
@@ -209,10 +210,7 @@ void LoginScene::signOutCleanup()
         storage.remove(*copy);
     app.menu.removeAvatar();
     // Every kept screen goes, so that nothing of one user is left for the next to find.
-    for (int screen = 0; screen <= int(Screen::Tutorial); ++screen) {
-        if (Screen(screen) != Screen::Login)
-            ui.extension.removeScenes({Screen(screen)});
-    }
+    removeScenesExcept(ui.extension, Screen::Login);
 }
 
 } // namespace vindolo

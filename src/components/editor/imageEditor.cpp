@@ -125,10 +125,16 @@ void ImageEditor::setFocus(PictureElement *element)
     if (m_gesture)
         m_gesture->remove();
     m_focus = element;
-    if (element && device().isDesktop())
-        m_gesture = overlay().add<TransformMarker>({}, m_ui, *element);
-    else if (element)
+    if (element && device().isDesktop()) {
+        QRectF room = element->surface().localBounds();
+        if (element->surface().kind() == SurfaceKind::Cover) { // the avatar's reaches behind the header and the sheet
+            room.setTop(std::max(room.top(), overlay().fromStage({0, headerHeight}).y()));
+            room.setBottom(std::min(room.bottom(), restingTop() - overlay().y()));
+        }
+        m_gesture = overlay().add<TransformMarker>({}, m_ui, *element, room);
+    } else if (element) {
         m_gesture = overlay().add<Pinch>({}, *element);
+    }
     selection.emit(element);
 }
 
@@ -185,9 +191,10 @@ void ImageEditor::load(const CanvasObject &object)
 template <class Cover, class... Arguments>
 Cover &ImageEditor::openCover(Arguments... arguments)
 {
+    const double belowHeader = overlay().fromStage({0, headerHeight}).y(); // the avatar's canvas starts behind it
     // An answer box is too small for it, so there it takes all the room above the sheet.
     const double top = surface()->isAnswer() ? overlay().fromStage({0, pageTop - m_ui.extension.logoOffset()}).y()
-                                             : -surface()->height() / 2;
+                                             : std::max(-surface()->height() / 2, belowHeader);
     const double bottom = restingTop() - overlay().y();
     auto &cover = overlay().add<Cover>({.x = device().centerX() - overlay().x(), .y = (top + bottom) / 2}, m_ui,
                                        QSizeF(Device::designWidth, bottom - top), arguments...);

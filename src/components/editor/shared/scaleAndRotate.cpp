@@ -20,11 +20,11 @@ QPointF clampedTo(QPointF point, const QRectF &area)
 }
 } // namespace
 
-TransformMarker::TransformMarker(Group &parent, Ui &ui, CanvasElement &element)
+TransformMarker::TransformMarker(Group &parent, Ui &ui, CanvasElement &element, const QRectF &room)
     : Group(parent),
       m_element(element),
-      m_canvas(element.surface().localBounds()),
-      m_frame(add<Container>({}, m_canvas.width() + strokeWidth, m_canvas.height() + strokeWidth)
+      m_canvas(room),
+      m_frame(add<Container>({}, element.surface().width() + strokeWidth, element.surface().height() + strokeWidth)
                   .add<Rect>({}, 0, 0, transparent)),
       m_scaleHandle(add<Group>()),
       m_rotateHandle(add<Group>())

@@ -11,7 +11,8 @@ namespace vindolo {
 /// Its parent has the coordinates of the element's surface.
 class TransformMarker : public Group {
 public:
-    TransformMarker(Group &parent, Ui &ui, CanvasElement &element);
+    /// The handles stay inside `room`, the part of the canvas that nothing covers.
+    TransformMarker(Group &parent, Ui &ui, CanvasElement &element, const QRectF &room);
 
     /// Keeps out of sight while the element is animated.
     void hideFor(Millis time);
