@@ -19,6 +19,10 @@ if(VINDOLO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VINDOLO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -O1 -w)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER

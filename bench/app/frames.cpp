@@ -1,7 +1,8 @@
 // What a frame costs in a real window without a GPU: the step of the clock, painting, and handing it to the screen.
 #include "engine/window/window.h"
 #include "report.h"
-#include "support/app.h"
+#include "support/author.h"
+#include "support/playing.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -41,10 +42,10 @@ double plainCopyMillis(QSize size)
 }
 
 struct Frames : JourneyOnEach {
-    App &start(const QString &user = "ada")
+    Author &start()
     {
         floor = plainCopyMillis(Device{GetParam()}.screenSize());
-        app.emplace(rig, service, GetParam(), user);
+        app.emplace(rig, service, GetParam());
         window.emplace(app->engine());
         app->paintsItself = true;
         window->show();
@@ -85,7 +86,7 @@ struct Frames : JourneyOnEach {
         return median;
     }
 
-    std::optional<App> app;
+    std::optional<Author> app;
     std::optional<Window> window;
     std::vector<double> times;
     double floor = 0;
@@ -120,6 +121,48 @@ TEST_P(Frames, ListFling)
     fling(12);
     report(nameOf(GetParam()) + ": a frame with 500 cards, against one with 20", quantile(times, 0.5), withFew, "ms",
            1.5);
+}
+
+TEST_P(Frames, PlayersFall)
+{
+    startQuiz(start().openQuiz("Animal Champions"));
+    for (const int rightBox : {2, 3, 1, 1}) {
+        pick(*app, rightBox).wait(2200ms);
+        record(500ms);
+    }
+    conclude("the player's fall");
+}
+
+TEST_P(Frames, EditorDrag)
+{
+    start().edit("A Trip Through Space").tap("photo").wait(2s);
+    const QPointF grip = app->reach("photo") + QPointF(-100, 60);
+    Input &input = app->engine().stage.input();
+    input.touch(Phase::Began, 0, grip);
+    record(5s, [&](int frame) { input.touch(Phase::Moved, 0, grip + 80 * QPointF(std::sin(frame / 9.0), std::sin(frame / 14.0))); });
+    EXPECT_NE(app->find("photo").contentBounds().center(), grip - QPointF(-100, 60));
+    conclude("an editor drag");
+}
+
+TEST_F(Journey, MemoryAfterManyRounds)
+{
+    Author app(rig, service, Profile::Desktop);
+    Window window(app.engine());
+    app.paintsItself = true;
+    window.show();
+    const auto afterRounds = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            play(app.openQuiz("Fresh from the Kitchen"), {3, 3, 2, 1});
+            app.listQuestions("A Trip Through Space").tap("question 2");
+            app.await(Screen::Create).tap("switch 2");
+            app.save().openMenu("quiz_library").await(Screen::Library);
+            app.requests.clear(); // the rig's own record
+        }
+        app.wait(11s); // two turns of the application's reclaim timer
+        return residentMegabytes(QCoreApplication::applicationPid());
+    };
+    const double early = afterRounds(5);
+    report("memory after 50 rounds of playing and editing, against 5", afterRounds(45), early, "MB", 1.05);
 }
 
 ON_DESKTOP_AND_PHONE(Frames);

@@ -41,21 +41,12 @@ public:
         m_process.waitForFinished();
     }
 
-    double residentMegabytes() const { return fieldOf("statm", 1) * double(sysconf(_SC_PAGESIZE)) / 1e6; }
-    double processorSeconds() const
-    {
-        return (fieldOf("stat", 13) + fieldOf("stat", 14)) / double(sysconf(_SC_CLK_TCK));
-    }
+    qint64 id() const { return m_process.processId(); }
+    double processorSeconds() const { return (processField(id(), "stat", 13) + processField(id(), "stat", 14)) / double(sysconf(_SC_CLK_TCK)); }
 
     double startMillis = 0;
 
 private:
-    double fieldOf(const QString &name, int index) const
-    {
-        QFile file(QString("/proc/%1/%2").arg(m_process.processId()).arg(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(index).toDouble() : 0;
-    }
-
     QProcess m_process;
 };
 
@@ -97,8 +88,8 @@ TEST_F(Process, AtRestOnTheLibrary)
     const Running ours("vindolo", arguments);
     QThread::sleep(12);
     ASSERT_GE(QDir(home.filePath("caches/cards")).entryList(QDir::Files).size(), 20);
-    report("resident memory with 20 cards, against an empty graphics view", ours.residentMegabytes(),
-           floor.residentMegabytes(), "MB", 3);
+    report("resident memory with 20 cards, against an empty graphics view", residentMegabytes(ours.id()),
+           residentMegabytes(floor.id()), "MB", 3);
 
     const double before = ours.processorSeconds();
     QThread::sleep(restSeconds);

@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include <unistd.h>
+
 namespace vindolo::bench {
 
 void report(const QString &what, double figure, double floor, const char *unit, double limit)
@@ -14,6 +16,17 @@ double quantile(std::vector<double> values, double share)
 {
     std::ranges::sort(values);
     return values.at(std::size_t(share * double(values.size() - 1)));
+}
+
+double processField(qint64 process, const QString &file, int index)
+{
+    QFile fields(QString("/proc/%1/%2").arg(process).arg(file));
+    return fields.open(QIODevice::ReadOnly) ? fields.readAll().split(' ').value(index).toDouble() : 0;
+}
+
+double residentMegabytes(qint64 process)
+{
+    return processField(process, "statm", 1) * double(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 void fillLibrary(test::LocalService &service, int count)

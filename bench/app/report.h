@@ -10,6 +10,10 @@ void report(const QString &what, double figure, double floor, const char *unit, 
 /// The value below which this share of the values lies.
 double quantile(std::vector<double> values, double share);
 
+/// A number in one of a process's files in /proc, counted from 0.
+double processField(qint64 process, const QString &file, int index);
+double residentMegabytes(qint64 process);
+
 /// Publishes this many more quizzes, each with a cover of its own.
 void fillLibrary(test::LocalService &service, int count);
 

@@ -89,8 +89,9 @@ void Extension::activityIsVisible(bool visible)
 void Extension::block(bool on)
 {
     m_isBlocked = on;
-    m_dimmer.setHitTestable(on && m_dimmer.isVisible());
-    m_dimmer.setSwallowsTouches(on);
+    // Whoever releases the blocker, nothing can be touched through an indicator that is still up.
+    m_dimmer.setHitTestable((on || m_showsActivity) && m_dimmer.isVisible());
+    m_dimmer.setSwallowsTouches(on || m_showsActivity);
     if (m_marker)
         m_marker->setVisible(on);
 }

@@ -59,6 +59,10 @@ Application::Application(Engine &engine, const Launch &launch)
     m_client.push.init();
     engine.clock.every(reclaimPeriod, m_run, [this] { m_engine.reclaimMemory(); });
     begin();
+
+    const Path probe = inCaches("probe");
+    if (!engine.files.write(probe, {}) || !engine.files.remove(probe))
+        m_ui.dialogs.alert("warning", "alert_storage_unavailable");
 }
 
 Application::~Application()

@@ -37,6 +37,15 @@ App &App::start(const Launch &launch)
     return send(SystemEvent::Kind::Start);
 }
 
+App &App::restartAfter(const Action &meanwhile)
+{
+    send(SystemEvent::Kind::Exit);
+    m_application.reset();
+    meanwhile();
+    restartEngine(device(), engine().settings);
+    return start();
+}
+
 App &App::send(SystemEvent::Kind kind, const QString &address)
 {
     engine().systemEvent.emit({kind, address});

@@ -30,6 +30,8 @@ public:
     App &remember(const QString &user, bool voiceOver = false);
     /// Starts, after ending a running application the regular way. It does not wait for anything.
     App &start(const Launch &launch = {});
+    /// Ends the application the regular way, does something to what it has left, and starts it again.
+    App &restartAfter(const Action &meanwhile);
     App &send(SystemEvent::Kind kind, const QString &address = {});
 
     /// Waits until the screen has been shown and takes touches.

@@ -1,5 +1,5 @@
-// Keeps every touch away during a long operation. The touch blocker will not do for that, since any transition that
-// ends meanwhile releases it.
+// Keeps every touch away during a long operation, also while no indicator is up. The touch blocker will not do for
+// that, since any transition that ends meanwhile releases it.
 #pragma once
 
 #include "library/ui.h"
