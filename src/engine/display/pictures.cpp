@@ -36,6 +36,16 @@ bool isReasonable(QImageReader &reader)
            && qint64(size.width()) * size.height() <= mostPixels;
 }
 
+/// A file that was cut short still has a sound head, and would show half grey or not at all.
+bool endsProperly(const QString &fileName, const QByteArray &format)
+{
+    constexpr qint64 tailSize = 64;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(file.size() - tailSize, 0)))
+        return false;
+    return format == "png" ? file.readAll().contains("IEND") : format != "jpeg" || file.readAll().contains("\xff\xd9");
+}
+
 QImage forPainting(const QImage &image)
 {
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -181,7 +191,7 @@ Picture Pictures::file(const Path &path)
 Picture Pictures::lazyFile(const Path &path)
 {
     QImageReader reader(m_files.locate(path));
-    if (!m_files.exists(path) || !isReasonable(reader))
+    if (!m_files.exists(path) || !isReasonable(reader) || !endsProperly(reader.fileName(), reader.format()))
         return {};
     Picture picture;
     picture.m_source = std::make_shared<Picture::Source>(

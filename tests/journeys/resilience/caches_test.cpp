@@ -39,7 +39,10 @@ TEST_P(SpoiltCaches, AreFetchedAgain)
             app.signIn("ada");
         EXPECT_TRUE(app.shows("Animal Champions"));
         visitWhatIsCached(app);
-        EXPECT_EQ(app.storage().currentQuizData.value().questions.size(), 5);
+        const Quiz &quiz = app.storage().currentQuizData.value();
+        ASSERT_EQ(quiz.questions.size(), 5);
+        for (const Path &picture : {cardFile(quiz.thumbnailUri), avatarFile(quiz.authorId), quizMediaFile(quiz.id, quiz.questions[4].previewUri)})
+            EXPECT_TRUE(app.ui().pictures().lazyFile(picture)) << picture.name;
     }
 }
 INSTANTIATE_TEST_SUITE_P(, SpoiltCaches, testing::Values("data.txt", ".json", "/notifications/", "/stylesheets/", "/cards/", "/users/", "/quizzes/"));
@@ -49,7 +52,8 @@ TEST_F(Journey, ACachesFolderThatCannotBeWrittenIsReportedAndQuizzesStillOpen)
     App app(rig, service, Profile::Desktop);
     QFile inTheWay(app.home() + "/caches"); // permissions would not stop root
     ASSERT_TRUE(QDir(inTheWay.fileName()).removeRecursively() && inTheWay.open(QIODevice::WriteOnly));
-    EXPECT_EQ(app.start().alert().message, app.text("alert_storage_unavailable"));
+    app.start();
+    EXPECT_EQ(app.alert().message, app.text("alert_storage_unavailable"));
     app.answer("OK");
     app.signIn("ada").tapCard("Animal Champions", "play").await(Screen::TakerTitle);
 }

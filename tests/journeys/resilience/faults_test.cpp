@@ -39,7 +39,8 @@ void playOn(App &app)
             app.press(Qt::Key_Escape);
         else if (const auto boxes = app.findAll("answer 1"); !boxes.empty())
             app.tapAt(boxes.front()->contentBounds().center());
-        return !app.wait(500ms).isOn(Screen::Taker);
+        app.wait(500ms);
+        return !app.isOn(Screen::Taker);
     };
     app.require(hasLeft, "the run to end", 120s);
 }
