@@ -139,7 +139,9 @@ TEST_P(Frames, EditorDrag)
     const QPointF grip = app->reach("photo") + QPointF(-100, 60);
     Input &input = app->engine().stage.input();
     input.touch(Phase::Began, 0, grip);
-    record(5s, [&](int frame) { input.touch(Phase::Moved, 0, grip + 80 * QPointF(std::sin(frame / 9.0), std::sin(frame / 14.0))); });
+    record(5s, [&](int frame) {
+        input.touch(Phase::Moved, 0, grip + 80 * QPointF(std::sin(frame / 9.0), std::sin(frame / 14.0)));
+    });
     EXPECT_NE(app->find("photo").contentBounds().center(), grip - QPointF(-100, 60));
     conclude("an editor drag");
 }

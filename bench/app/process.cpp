@@ -42,7 +42,10 @@ public:
     }
 
     qint64 id() const { return m_process.processId(); }
-    double processorSeconds() const { return (processField(id(), "stat", 13) + processField(id(), "stat", 14)) / double(sysconf(_SC_CLK_TCK)); }
+    double processorSeconds() const
+    {
+        return (processField(id(), "stat", 13) + processField(id(), "stat", 14)) / double(sysconf(_SC_CLK_TCK));
+    }
 
     double startMillis = 0;
 

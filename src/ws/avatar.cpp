@@ -26,7 +26,7 @@ void Avatar::saveImage(const QString &userId, const QString &address, bool force
         return;
     m_handled.insert(userId);
     const Path file = avatarFile(userId);
-    if (m_frame.storage.exists(file) && !force)
+    if (!force && m_frame.ui.pictures().lazyFile(file))
         return;
     if (address.contains("://"))
         return download(address, file, whileAlive(owner, done));

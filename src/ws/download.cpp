@@ -71,10 +71,11 @@ void Download::quiz(const Quiz &quiz, Owner &owner, const Done &done)
 
 bool Download::hasMedia(const Quiz &quiz) const
 {
-    return std::ranges::all_of(
-        mediaOf(quiz), [&](const QString &address) { const Path file = quizMediaFile(quiz.id, address);
+    return std::ranges::all_of(mediaOf(quiz), [&](const QString &address) {
+        const Path file = quizMediaFile(quiz.id, address);
         const bool isPicture = file.name.endsWith(".jpg") || file.name.endsWith(".png");
-        return isPicture ? bool(m_frame.ui.pictures().lazyFile(file)) : m_frame.ui.engine.audio.load(file) != nullptr; });
+        return isPicture ? bool(m_frame.ui.pictures().lazyFile(file)) : m_frame.ui.engine.audio.load(file) != nullptr;
+    });
 }
 
 void Download::stylesheets(Owner &owner, const Reply<std::vector<StyleSheet>> &done)

@@ -8,7 +8,8 @@
 using namespace vindolo;
 
 namespace {
-template <class... Records> void roundTrip(const QJsonValue &value)
+template <class... Records>
+void roundTrip(const QJsonValue &value)
 {
     const auto check = [](const auto &record) {
         if (record && !fromJson<std::decay_t<decltype(*record)>>(toJson(*record)))
@@ -20,7 +21,7 @@ template <class... Records> void roundTrip(const QJsonValue &value)
 
 extern "C" int LLVMFuzzerTestOneInput(const char *data, std::size_t size)
 {
-    roundTrip<AppState, Canvas, DeepLinkPayload, Question, Quiz, QuizIndexPage, QuizStatistics, SessionResult, StyleSheet, User, Wall>(
-        json::decode(QByteArray(data, qsizetype(size))));
+    roundTrip<AppState, Canvas, DeepLinkPayload, Question, Quiz, QuizIndexPage, QuizStatistics, SessionResult,
+              StyleSheet, User, Wall>(json::decode(QByteArray(data, qsizetype(size))));
     return 0;
 }

@@ -30,7 +30,8 @@ bool makePrivateFolder(const QString &place)
     const QFileInfo info(QDir::cleanPath(place));
     if (info.exists())
         return info.isDir();
-    return !place.isEmpty() && makePrivateFolder(info.absolutePath()) && QDir().mkdir(info.absoluteFilePath(), privateFolder);
+    return !place.isEmpty() && makePrivateFolder(info.absolutePath())
+           && QDir().mkdir(info.absoluteFilePath(), privateFolder);
 }
 } // namespace
 

@@ -25,7 +25,8 @@ TEST_P(SpoiltCaches, AreFetchedAgain)
     for (const bool truncates : {true, false}) {
         int spoilt = 0;
         app.start().await(Screen::Library).restartAfter([&] {
-            for (QDirIterator each(app.home() + "/caches", QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+            for (QDirIterator each(app.home() + "/caches", QDir::Files, QDirIterator::Subdirectories);
+                 each.hasNext();) {
                 QFile file(each.next());
                 if (!file.fileName().contains(GetParam()) || !file.open(QIODevice::ReadWrite))
                     continue;
@@ -41,11 +42,14 @@ TEST_P(SpoiltCaches, AreFetchedAgain)
         visitWhatIsCached(app);
         const Quiz &quiz = app.storage().currentQuizData.value();
         ASSERT_EQ(quiz.questions.size(), 5);
-        for (const Path &picture : {cardFile(quiz.thumbnailUri), avatarFile(quiz.authorId), quizMediaFile(quiz.id, quiz.questions[4].previewUri)})
+        for (const Path &picture : {cardFile(quiz.thumbnailUri), avatarFile(quiz.authorId),
+                                    quizMediaFile(quiz.id, quiz.questions[4].previewUri)})
             EXPECT_TRUE(app.ui().pictures().lazyFile(picture)) << picture.name;
     }
 }
-INSTANTIATE_TEST_SUITE_P(, SpoiltCaches, testing::Values("data.txt", ".json", "/notifications/", "/stylesheets/", "/cards/", "/users/", "/quizzes/"));
+INSTANTIATE_TEST_SUITE_P(, SpoiltCaches,
+                         testing::Values("data.txt", ".json", "/notifications/", "/stylesheets/", "/cards/", "/users/",
+                                         "/quizzes/"));
 
 TEST_F(Journey, ACachesFolderThatCannotBeWrittenIsReportedAndQuizzesStillOpen)
 {

@@ -12,7 +12,8 @@ constexpr int actsInARound = 30;
 void collectTouchable(const Group &group, std::vector<QPointF> &places)
 {
     for (Node *node : group.children()) {
-        if (node->isShown() && node->isListening() && node->device().visibleArea().contains(node->contentBounds().center()))
+        if (node->isShown() && node->isListening()
+            && node->device().visibleArea().contains(node->contentBounds().center()))
             places.push_back(node->contentBounds().center());
         if (const auto *inner = dynamic_cast<const Group *>(node); inner && inner->isShown())
             collectTouchable(*inner, places);
@@ -30,13 +31,16 @@ public:
             m_app.holdAt(target(), draw(12) == 0 ? 1200ms : 20ms);
         } else if (choice < 76) {
             const QPointF from = target();
-            m_app.drag(from, from + (draw(2) == 0 ? QPointF(draw(900) - 450, 0) : QPointF(draw(200) - 100, draw(1200) - 600)), 100ms, draw(2) == 0);
+            m_app.drag(from,
+                       from + (draw(2) == 0 ? QPointF(draw(900) - 450, 0) : QPointF(draw(200) - 100, draw(1200) - 600)),
+                       100ms, draw(2) == 0);
         } else if (choice < 80) {
             const QPointF at = target();
             m_app.pinch({at, anywhere()}, {at, anywhere()}).wheel(at, draw(600) - 300);
         } else if (choice < 94) {
             m_app.engine().stage.input().key({.text = std::array{"bo", "æ🍓", "#a b", "@", "<i>", "x@y.z"}.at(draw(6))});
-            m_app.press(std::array{Qt::Key_Shift, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Tab}.at(draw(5)));
+            m_app.press(
+                std::array{Qt::Key_Shift, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Tab}.at(draw(5)));
         } else if (choice < 98) {
             m_app.press(Qt::Key_Escape);
         } else if (!m_app.device().isDesktop()) {
@@ -48,7 +52,11 @@ public:
     int draw(int count) { return int(m_random() % quint32(count)); }
 
 private:
-    QPointF anywhere() { return m_app.device().visibleArea().topLeft() + QPointF(draw(int(m_app.device().visibleArea().width())), draw(int(m_app.device().height()))); }
+    QPointF anywhere()
+    {
+        return m_app.device().visibleArea().topLeft()
+               + QPointF(draw(int(m_app.device().visibleArea().width())), draw(int(m_app.device().height())));
+    }
 
     /// Mostly something that listens, and seldom the menu, so that it gets deep into a screen.
     QPointF target()
@@ -75,12 +83,15 @@ TEST_P(Monkeys, NeverCrashOrGetStuckBehindTheBlocker)
     App app(rig, service, profile, user);
     app.outside.photoFile = app.engine().files.locate(inResources("samples/pictures/owl.jpg"));
     Monkey monkey(app, seed);
-    relay.divert(app, [&](const HttpRequest &request) { return request.address.contains("/api/"); }, [&](Scripted real) {
-        real.delay = Millis(1 + monkey.draw(1500));
-        return real;
-    });
+    relay.divert(
+        app, [&](const HttpRequest &request) { return request.address.contains("/api/"); },
+        [&](Scripted real) {
+            real.delay = Millis(1 + monkey.draw(1500));
+            return real;
+        });
 
-    constexpr std::array entries{"my_quizzes", "create_quiz", "quiz_sessions", "notifications", "friends", "profile", "quiz_library"};
+    constexpr std::array entries{"my_quizzes", "create_quiz", "quiz_sessions", "notifications",
+                                 "friends",    "profile",     "quiz_library"};
     constexpr std::array spareUsers{"bo", "cleo", "emil", "alma", "oskar"};
     std::size_t spares = 0;
     QImage canvas(app.device().screenSize(), QImage::Format_RGB32);
@@ -104,8 +115,13 @@ TEST_P(Monkeys, NeverCrashOrGetStuckBehindTheBlocker)
         }
     }
 }
-INSTANTIATE_TEST_SUITE_P(, Monkeys, testing::Combine(testing::Values(Profile::Desktop, Profile::Phone, Profile::Android), testing::Range(1, 4)),
-                         [](const auto &each) { return nameOf(std::get<0>(each.param)).toStdString() + std::to_string(std::get<1>(each.param)); });
+INSTANTIATE_TEST_SUITE_P(, Monkeys,
+                         testing::Combine(testing::Values(Profile::Desktop, Profile::Phone, Profile::Android),
+                                          testing::Range(1, 4)),
+                         [](const auto &each) {
+                             return nameOf(std::get<0>(each.param)).toStdString()
+                                    + std::to_string(std::get<1>(each.param));
+                         });
 
 } // namespace
 } // namespace vindolo::test

@@ -47,8 +47,8 @@ bool recovers(App &app)
             const Extension &extension = app.ui().extension;
             if (app.hasAlert())
                 app.press(Qt::Key_Escape);
-            const bool isBusy = app.engine().stage.system().childCount() > 0 || app.engine().http.pending() > 0 || !extension.currentScreen()
-                                || !extension.canChangeScene() || extension.hasCover();
+            const bool isBusy = app.engine().stage.system().childCount() > 0 || app.engine().http.pending() > 0
+                                || !extension.currentScreen() || !extension.canChangeScene() || extension.hasCover();
             lastBusy = isBusy ? app.rig.clock.now() : lastBusy;
             return app.rig.clock.now() - lastBusy >= 1200ms;
         },
