@@ -2,6 +2,7 @@
 #include "engine/plugins/plugins.h"
 
 #include <QCamera>
+#include <QCoreApplication>
 #include <QGeoPositionInfoSource>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
@@ -18,10 +19,12 @@ class FrameSource : public Film {
 protected:
     explicit FrameSource(Events events) : m_events(std::move(events))
     {
-        QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, &m_sink, [this](const QVideoFrame &frame) {
+        const auto show = [this](const QVideoFrame &frame) {
             if (frame.isValid())
                 m_events.frame(frame.toImage());
-        });
+        };
+        // Queued, because the decoder gives up on the whole film when handing over one frame takes it too long.
+        QObject::connect(&m_sink, &QVideoSink::videoFrameChanged, &m_sink, show, Qt::QueuedConnection);
     }
 
     Events m_events;
@@ -153,5 +156,7 @@ extern "C" Q_DECL_EXPORT vindolo::DevicesPlugin *vindoloPlugin()
 {
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) // the other one crashes on a machine without a sound card
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // Frames are converted in software; otherwise the first one waits for the graphics drivers to load.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     return new vindolo::Devices;
 }

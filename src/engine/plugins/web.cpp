@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QWebEngineCookieStore>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -156,5 +157,7 @@ extern "C" Q_DECL_EXPORT vindolo::WebPlugin *vindoloPlugin()
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking --log-level=3");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // The engine's start-up report describes the shared OpenGL context, and crashes because there is none.
+    QLoggingCategory::setFilterRules("qt.webenginecontext=false");
     return new vindolo::Browser;
 }
