@@ -130,8 +130,9 @@ void Accounts::setEmail(const QString &userId, const QString &email)
     const QString address = email.trimmed().toLower();
     if (address.size() > maxEmailLength || !plausible.match(address).hasMatch())
         throw Refusal::malformed("That is not an e-mail address.");
+    // The application knows this wording, and translates it.
     if (const auto holder = byEmail(address); holder && holder->id() != userId)
-        throw Refusal(409, "That e-mail address already has an account.");
+        throw Refusal(409, "There is already an account with that email address.");
     m_db.update("users", userId, {{"email", address}});
 }
 

@@ -3,12 +3,14 @@
 
 #include "library/extension.h"
 
+#include <algorithm>
+
 namespace vindolo {
 
-inline void removeScenesExcept(Extension &extension, Screen spared)
+inline void removeScenesExcept(Extension &extension, std::initializer_list<Screen> spared)
 {
     for (int screen = 0; screen <= int(Screen::Tutorial); ++screen) {
-        if (Screen(screen) != spared)
+        if (std::ranges::count(spared, Screen(screen)) == 0)
             extension.removeScenes({Screen(screen)});
     }
 }

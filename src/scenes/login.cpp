@@ -210,7 +210,7 @@ void LoginScene::signOutCleanup()
         storage.remove(*copy);
     app.menu.removeAvatar();
     // Every kept screen goes, so that nothing of one user is left for the next to find.
-    removeScenesExcept(ui.extension, Screen::Login);
+    removeScenesExcept(ui.extension, {Screen::Login});
 }
 
 } // namespace vindolo

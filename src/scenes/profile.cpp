@@ -159,9 +159,10 @@ void ProfileScene::setLanguage(const QString &code)
     app.storage.data.language = code;
     app.storage.updateQuizIndex = true;
     build();
-    if (!isCurrent()) // a link has led away while the sheet sank, and its screen must stay
+    // A link may have led away while the sheet sank, and its screen must stay.
+    removeScenesExcept(ui.extension, {Screen::Profile, ui.extension.currentScreen().value_or(Screen::Profile)});
+    if (!isCurrent())
         return;
-    removeScenesExcept(ui.extension, Screen::Profile);
     ui.extension.loadScene(Screen::Library);
     app.gui.setHeadline(ui.text("profile"));
     labelBar();

@@ -17,6 +17,15 @@ std::optional<User> userNamed(const QString &username, const HttpResponse &respo
     auto user = decoded<User>(response.json());
     return user && user->username == username.toLower() ? user : std::nullopt;
 }
+
+/// The name has just been found free, so whatever a sign-up finds taken must be the address. The web service is asked
+/// to answer in English, whichever language the interface has.
+bool saysTaken(const Ui &ui, const QString &message)
+{
+    const Language english(ui.engine.files, "en");
+    return QStringList{ui.text("username_taken"), english.text("username_taken"), english.text("email_taken")}.contains(
+        message);
+}
 } // namespace
 
 void Connect::signUp(const NewAccount &account, Owner &owner, const Reply<User> &done)
@@ -38,9 +47,8 @@ void Connect::createAccount(const NewAccount &account, Owner &owner, const Reply
             Ui &ui = m_frame.ui;
             if (const auto user = userNamed(account.username, response))
                 return ui.dialogs.alert("alert_notice", "account_success", owner, [=] { tell(done, user); });
-            // The name has just been found free, so what is taken must be the address.
             const QString message = refusalOf(response);
-            refuse(response.hasReply(), message == ui.text("username_taken") ? ui.text("email_taken") : message,
+            refuse(response.hasReply(), saysTaken(ui, message) ? ui.text("email_taken") : message,
                    "alert_unknown_error", owner, done);
         });
 }

@@ -134,6 +134,8 @@ TEST_P(OwnProfile, TheWebSearchTakesTheFramesPlaceAndBackStoresNothing)
     ada.tapKey("icons").tapAt(ada.reach("misc") + QPointF(130, 0)).snap("avatarEditor-icons");
     EXPECT_TRUE(ada.tapAt(middle - QPointF(300, 0)).shows(ada.text("camera")));
     EXPECT_TRUE(ada.tapAt(middle + QPointF(0, 20)).shows("misc"));
+    EXPECT_TRUE(ada.tap("photo sources").shows(ada.text("camera")));
+    EXPECT_TRUE(ada.lacks("misc"));
     ada.tapKey("back").await(Screen::Profile);
     EXPECT_FALSE(ada.storage().avatar);
 }

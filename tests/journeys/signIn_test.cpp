@@ -43,6 +43,19 @@ TEST_P(SigningIn, ANewcomerSignsUpAndIsStillSignedInAfterARestart)
 }
 ON_EVERY_PROFILE(SigningIn);
 
+TEST_F(Journey, ASignUpTellsWhatIsTakenInTheUsersLanguage)
+{
+    const QString takenAddress = App(rig, service, Profile::Desktop, "ada").storage().user().email;
+    App app(rig, service, Profile::Desktop);
+    app.start().await(Screen::Login).tapKey("sign_up");
+    const QString name = app.text("username"), signUp = app.text("sign_up");
+    app.fill(name, "Ada").fill(app.text("password"), "abcd").fill("Email", takenAddress);
+    app.ui().language.set("da");
+    EXPECT_EQ(app.tap(signUp).alert().message, app.text("username_taken"));
+    app.answer(app.text("ok")).fill(name, "Nora");
+    EXPECT_EQ(app.tap(signUp).alert().message, app.text("email_taken"));
+}
+
 TEST_F(Journey, AWrongPasswordLeavesTheFormReadyForAnotherTry)
 {
     App app(rig, service, Profile::Desktop);

@@ -19,6 +19,7 @@ constexpr QPointF sourcePitch{388, 180};
 constexpr double symbolGap = 22;
 constexpr double pickerTop = 20;
 constexpr double pageTop = 262.5; // below the header and the style sheet's logos
+constexpr double restingToolAlpha = 0.3;
 constexpr auto pickerTime = 500ms;
 constexpr auto fitTime = 300ms;
 
@@ -80,19 +81,27 @@ void ImageEditor::buildTools(bool creditOff)
         setFocus(nullptr);
         setFocus(dynamic_cast<PictureElement *>(toolBox::thrash(element)));
     });
-    m_credit = &controls::addTool(sheet(), m_ui, 5, "tag", [this] { openCredit(); });
-    if (creditOff) {
-        enableCredit(false);
-        m_credit = nullptr;
+    if (!creditOff) {
+        m_credit = &controls::addTool(sheet(), m_ui, 5, "tag", [this] { openCredit(); });
+        return;
     }
+    // Elsewhere the icon picker goes with the sheet, but this sheet never sinks.
+    m_toSources = &controls::addTool(sheet(), m_ui, 5, "image_camera", [this] {
+        setFocus(nullptr);
+        closeIcons();
+    });
+    m_toSources->setName("photo sources");
+    offerTools(false);
 }
 
-void ImageEditor::enableCredit(bool enabled)
+void ImageEditor::offerTools(bool isPickingIcons)
 {
-    if (!m_credit)
-        return;
-    m_credit->setEnabled(enabled);
-    m_credit->image().setVisible(enabled);
+    for (const auto &[tool, enabled] : {std::pair(m_credit, !isPickingIcons), std::pair(m_toSources, isPickingIcons)}) {
+        if (tool) {
+            tool->setEnabled(enabled);
+            tool->setAlpha(enabled ? 1 : restingToolAlpha);
+        }
+    }
 }
 
 void ImageEditor::opening()
@@ -233,7 +242,7 @@ void ImageEditor::openCredit()
 void ImageEditor::openIcons(bool slides)
 {
     closeIcons();
-    enableCredit(false);
+    offerTools(true);
     m_icons = sheet().add<IconPicker>({.y = pickerTop + m_sources.y()}, m_services);
     m_icons->colorChosen.connect(*this, [this](const QColor &color) {
         if (m_focus)
@@ -260,7 +269,7 @@ void ImageEditor::closeIcons()
     m_sources.stopAnimations();
     m_sources.setX(0);
     m_sources.setVisible(true);
-    enableCredit(true);
+    offerTools(false);
 }
 
 } // namespace vindolo

@@ -33,7 +33,7 @@ private:
     void closing() override;
     void buildSources();
     void buildTools(bool creditOff);
-    void enableCredit(bool enabled);
+    void offerTools(bool isPickingIcons);
 
     PictureElement *addPhoto(const Picture &picture);
     void takePhoto(const Picture &picture);
@@ -49,7 +49,8 @@ private:
     void closeIcons();
 
     Group &m_sources;
-    Button *m_credit = nullptr; // null where the credit tool is off for good
+    Button *m_credit = nullptr;    // null where the credit tool is off for good
+    Button *m_toSources = nullptr; // stands in its place there
     Ref<IconPicker> m_icons;
     Ref<SourceCover> m_cover;
     Ref<PictureElement> m_focus;
