@@ -37,7 +37,7 @@ private:
 };
 } // namespace
 
-void add(ScrollView &view, Options options)
+void add(ScrollView &view, WheelOptions options)
 {
     view.setWheelHandler([&view, options = std::move(options), pace = Pace()](const Wheel &wheel) mutable {
         if (options.isLoading && options.isLoading())

@@ -5,12 +5,12 @@
 
 namespace vindolo::mouseScrollView {
 
-struct Options {
+struct WheelOptions {
     std::function<bool()> isLoading; ///< the wheel is ignored while this answers true
     Action limitReached;             ///< the wheel would have gone past the end of the content
 };
 
 /// The list stops where a drag would stop: at the end of its scroll height.
-void add(ScrollView &view, Options options = {});
+void add(ScrollView &view, WheelOptions options = {});
 
 } // namespace vindolo::mouseScrollView
