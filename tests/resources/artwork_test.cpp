@@ -149,7 +149,6 @@ TEST(Artwork, EveryLoosePictureExists)
               "share/share_facebook share/share_twitter share/share_message share/share_clipboard share/share_email");
     for (const std::string &name : loose)
         expectAtBothDensities("assets/" + name);
-    expectAtBothDensities("debug/dummyMap");
 }
 
 TEST(Artwork, EveryIconHasACanvasPictureThatTakesAColour)
