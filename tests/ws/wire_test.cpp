@@ -1,4 +1,5 @@
 // Every request as it goes over the wire, so that another server can take the local one's place.
+#include "library/intercom.h"
 #include "ws/clientRig.h"
 
 namespace vindolo::test {
@@ -77,6 +78,9 @@ TEST_F(Wire, Accounts)
 {
     ASSERT_TRUE(device.engine().files.write(avatarFile("u1"), "picture"));
     device.engine().settings.set("webSite", "http://site/");
+    device.engine().settings.set("supportService", server.origin() + "/support/");
+    device.engine().settings.set("supportCredential", "key:");
+    Intercom support(device.engine(), storage);
     storage.data.pushToken = "p1";
     const QString signIn = "{'username': 'ada', 'password': 'old'}";
     expectAll({
@@ -118,6 +122,15 @@ TEST_F(Wire, Accounts)
              client.user.changeLogin({"ada", "old"}, {.password = "new"}, owner, {});
          },
          {{"POST users/sign_in.json", signIn}, {"POST users/current.json?~", "{'user': {'password': 'new'}}"}}},
+        {[&] {
+             storage.data.user = record<User>("{'_id': 'u1', 'email': 'ada@example.org', 'display_name': 'Ada L'}");
+             support.init();
+             rig.wait(500ms);
+         },
+         {{"POST /support/users/",
+           "{'user_id': 'u1', 'email': 'ada@example.org', 'name': 'Ada L'}",
+           30s,
+           {"authorization: Basic a2V5Og=="}}}},
     });
 }
 
