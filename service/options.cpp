@@ -11,6 +11,7 @@ namespace vindolo::service {
 namespace {
 
 constexpr auto defaultAddress = "127.0.0.1:7420";
+constexpr auto defaultDemoPassword = "vindolo"; // for the sample accounts, which only listen on loopback
 
 void readAddress(const QString &address, Options &options)
 {
@@ -39,8 +40,9 @@ Options parseOptions(const QStringList &arguments)
         "HOST:PORT", defaultAddress);
     const QCommandLineOption data("data", QString("Keep all data in this folder (default %1).").arg(defaultData), "DIR",
                                   defaultData);
-    const QCommandLineOption demo("demo", "Add sample content and stand-ins for the outside services (loopback only). "
-                                          "The sample accounts get the password in VINDOLO_DEMO_PASSWORD.");
+    const QCommandLineOption demo(
+        "demo", "Add sample content and stand-ins for the outside services (loopback only). "
+                "The sample accounts get the password in VINDOLO_DEMO_PASSWORD, by default \"vindolo\".");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("The web service of the Vindolo quiz application.");
@@ -54,7 +56,7 @@ Options parseOptions(const QStringList &arguments)
     Options options{.dataFolder = parser.value(data),
                     .resourceFolder = findResources(),
                     .demo = parser.isSet(demo),
-                    .demoPassword = qEnvironmentVariable("VINDOLO_DEMO_PASSWORD")};
+                    .demoPassword = qEnvironmentVariable("VINDOLO_DEMO_PASSWORD", defaultDemoPassword)};
     readAddress(parser.value(listen), options);
     if (options.dataFolder.isEmpty())
         throw std::runtime_error("--data takes a folder");

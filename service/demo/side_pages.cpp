@@ -18,9 +18,8 @@ constexpr Notice notices[] = {
      "Publish only what you have the right to use, and be kind to the other players."},
     {"/forgot-password", "Forgot your password?",
      "This service sends no e-mail, so it cannot send you a new one. The sample accounts use the password in "
-     "VINDOLO_DEMO_PASSWORD, which scripts/run prints when it starts. If you are still signed in somewhere, your "
-     "quizzes "
-     "remain yours there; otherwise sign up again under a new name."},
+     "VINDOLO_DEMO_PASSWORD (\"vindolo\" unless it is set), which scripts/run prints when it starts. If you are "
+     "still signed in somewhere, your quizzes remain yours there; otherwise sign up again under a new name."},
     {"/quizcreator", "Make a quiz",
      "Quizzes are made in the application: sign in, open the menu and start a new quiz."},
     {"/download/:edition", "Get Vindolo",
