@@ -86,7 +86,7 @@ QString Fields::optionalText(const char *name) const
 QList<Fields> Fields::records(const char *name) const
 {
     QList<Fields> found;
-    for (const QJsonValue &entry : entries(name, Type::Record))
+    for (const QJsonValue entry : entries(name, Type::Record))
         found.append(Fields(entry.toObject()));
     return found;
 }
@@ -94,7 +94,7 @@ QList<Fields> Fields::records(const char *name) const
 QStringList Fields::texts(const char *name) const
 {
     QStringList found;
-    for (const QJsonValue &entry : entries(name, Type::Text))
+    for (const QJsonValue entry : entries(name, Type::Text))
         found.append(entry.toString());
     return found;
 }
@@ -116,7 +116,7 @@ QJsonObject Fields::columns(std::span<const Field> fields) const
 QJsonArray Fields::entries(const char *name, Type type) const
 {
     const QJsonArray list = optional(name, Type::List).value_or(QJsonValue()).toArray();
-    for (const QJsonValue &entry : list) {
+    for (const QJsonValue entry : list) {
         if (!fits(entry, type))
             throw mustBe(name, "a list in which each entry is " + describe(type));
     }

@@ -23,7 +23,7 @@ QJsonValue converted(const QJsonValue &value, const Conversion &convert, bool is
         return isAddress ? convert(value.toString()) : value;
     if (value.isArray()) {
         QJsonArray array;
-        for (const QJsonValue &item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             array.append(converted(item, convert, isAddress));
         return array;
     }

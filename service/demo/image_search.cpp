@@ -40,7 +40,7 @@ Response search(const Service &service, const Request &request)
     const QJsonArray pictures = readSampleJson(samplePath(service, "pictures/index.json")).array();
     const QStringList wanted = query.value("q").toLower().split(' ', Qt::SkipEmptyParts);
     QList<QJsonValue> found;
-    for (const QJsonValue &picture : pictures) {
+    for (const QJsonValue picture : pictures) {
         if (matches(picture, wanted))
             found.append(picture);
     }

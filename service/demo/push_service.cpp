@@ -2,6 +2,8 @@
 
 #include "core/secrets.h"
 
+#include <QJsonDocument>
+
 #include <algorithm>
 
 namespace vindolo::service::demo {

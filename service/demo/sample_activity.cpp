@@ -66,7 +66,7 @@ public:
         QString id = player.post(path + "/quiz_sessions", {{"app", "samples"}}, battle)["_id"].toString();
 
         QJsonArray inputs;
-        for (const QJsonValue &question : quiz["questions"].toArray()) {
+        for (const QJsonValue question : quiz["questions"].toArray()) {
             const qsizetype position = inputs.size();
             inputs.append(QJsonObject{{"question_id", question["_id"]},
                                       {"answer_id", question["answers"][run.picks[position] - '1']["_id"]},

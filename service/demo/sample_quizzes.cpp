@@ -31,7 +31,7 @@ public:
         m_id = m_author.post("quizzes", {{"quiz", quiz}})["_id"].toString();
 
         int position = 0;
-        for (const QJsonValue &question : m_sample["questions"].toArray())
+        for (const QJsonValue question : m_sample["questions"].toArray())
             addQuestion(question, position++);
         saveFrontPage();
         addLocation();
@@ -47,7 +47,7 @@ private:
     QJsonArray uploaded(const QJsonValue &entries, const QString &key) const
     {
         QJsonArray result;
-        for (const QJsonValue &entry : entries.toArray()) {
+        for (const QJsonValue entry : entries.toArray()) {
             QJsonObject record = entry.toObject();
             if (record.contains(key))
                 record[key] = upload(entry[key]);
@@ -72,7 +72,7 @@ private:
         const QString id = m_author.post(path() + "/questions", {{"question", question}})["_id"].toString();
 
         QJsonArray answers;
-        for (const QJsonValue &answer : sample["answers"].toArray()) {
+        for (const QJsonValue answer : sample["answers"].toArray()) {
             answers.append(QJsonObject{{"type", "text"},
                                        {"order_idx", answers.size()},
                                        {"right", answer["right"].toBool()},
@@ -108,7 +108,7 @@ private:
         if (!m_sample.contains("location"))
             return;
         Query point{{"type", "Point"}};
-        for (const QJsonValue &degrees : m_sample["location"].toArray())
+        for (const QJsonValue degrees : m_sample["location"].toArray())
             point.add("coordinates[]", QString::number(degrees.toDouble()));
         m_author.put(path() + "/location", {}, point);
     }

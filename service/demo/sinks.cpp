@@ -2,6 +2,8 @@
 
 #include "demo/settings.h"
 
+#include <QJsonDocument>
+
 namespace vindolo::service::demo {
 namespace {
 

@@ -80,7 +80,7 @@ Response quizPage(Service &service, const Request &request)
 {
     const Row quiz = publishedQuiz(service, request.params["quiz"]);
     Html tags;
-    for (const QJsonValue &tag : quiz["tags"].toArray())
+    for (const QJsonValue tag : quiz["tags"].toArray())
         tags += Html::link('#' + tag.toString(), "/quizzes/" + percentEncoded(tag.toString()), "tag");
     const QString channel = quiz.text("channel_short_name");
     const QJsonObject play{{"action", "play"}, {"quiz_id", quiz.id()}, {"channel_short_name", channel}};

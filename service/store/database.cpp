@@ -65,7 +65,7 @@ Row currentRow(sqlite3_stmt *statement)
 Bindings valuesOf(const QJsonObject &columns)
 {
     Bindings values;
-    for (const QJsonValue &value : columns)
+    for (const QJsonValue value : columns)
         values.append(value);
     return values;
 }

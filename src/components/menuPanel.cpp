@@ -62,7 +62,8 @@ void MenuPanel::addRow(const MenuEntry &entry)
     const auto isHeld = std::make_shared<bool>(false);
     group.onPress({.pressed =
                        [this, index, isHeld] {
-                           if (!(*isHeld = isResponsive()))
+                           *isHeld = isResponsive();
+                           if (!*isHeld)
                                return;
                            m_ui.sfx.play(Sound::button4);
                            highlight(&m_rows[index]);

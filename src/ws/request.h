@@ -33,6 +33,8 @@ std::optional<T> decoded(const QJsonValue &reply)
     auto result = isContent(reply) ? fromJson<T>(reply) : std::nullopt;
     if (!result)
         return result;
+    // Each type takes one of these branches, so that their being alike is no slip.
+    // NOLINTBEGIN(bugprone-branch-clone)
     if constexpr (requires { result->id; })
         return result->id.isEmpty() ? std::nullopt : result;
     else if constexpr (requires { result->referenceCode; })
@@ -41,6 +43,7 @@ std::optional<T> decoded(const QJsonValue &reply)
         return result->empty() && !reply.toArray().isEmpty() ? std::nullopt : result;
     else
         return result;
+    // NOLINTEND(bugprone-branch-clone)
 }
 
 class Request {

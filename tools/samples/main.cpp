@@ -36,7 +36,7 @@ QJsonDocument readJson(const QString &path)
 
 QJsonObject coloursOf(const QJsonArray &styleSheets, const QString &id)
 {
-    for (const QJsonValue &sheet : styleSheets) {
+    for (const QJsonValue sheet : styleSheets) {
         if (sheet["_id"] == id)
             return sheet["settings"].toObject();
     }
@@ -56,7 +56,7 @@ void writeQuizzes(const QString &source, const QJsonArray &styleSheets, const QS
 
 void writeAvatars(const QString &source, const QString &output)
 {
-    for (const QJsonValue &avatar : readJson(source + "/avatars.json").array()) {
+    for (const QJsonValue avatar : readJson(source + "/avatars.json").array()) {
         const QString motif = avatar["motif"].toString();
         const Scene scene{.size = avatarSize,
                           .fill = QColor(avatar["tint"].toString()),
@@ -68,7 +68,7 @@ void writeAvatars(const QString &source, const QString &output)
 void writePictures(const QString &source, const QString &output)
 {
     QJsonArray index;
-    for (const QJsonValue &picture : readJson(source + "/pictures.json").array()) {
+    for (const QJsonValue picture : readJson(source + "/pictures.json").array()) {
         const QString motif = picture["motif"].toString();
         const Scene scene{.size = pictureSize,
                           .backdrop = picture["backdrop"].toString(),

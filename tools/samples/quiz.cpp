@@ -94,7 +94,7 @@ public:
             quiz["prizePicture"] = picture("prize", scene);
         }
         QJsonArray questions;
-        for (const QJsonValue &each : m_quiz["questions"].toArray())
+        for (const QJsonValue each : m_quiz["questions"].toArray())
             questions.append(question(each.toObject(), QString("question%1").arg(questions.size(), 2, 10, QChar('0'))));
         quiz["questions"] = questions;
         return quiz;
@@ -115,7 +115,7 @@ private:
     Canvas cover() const
     {
         QList<Placement> motifs;
-        for (const QJsonValue &each : m_quiz["cover"].toArray())
+        for (const QJsonValue each : m_quiz["cover"].toArray())
             motifs.append(
                 {each["motif"].toString(), {each["x"].toDouble(), each["y"].toDouble()}, each["size"].toDouble()});
         const Label title{m_quiz["title"].toString(), titleCentre, titleWidth, titleFontSize, {Qt::white, whiteSwatch}};
@@ -138,7 +138,7 @@ private:
         const Layout &layout = layoutOf(question);
         QJsonArray answers;
         QList<QImage> previews;
-        for (const QJsonValue &each : question["answers"].toArray()) {
+        for (const QJsonValue each : question["answers"].toArray()) {
             QJsonObject record = each.toObject();
             const Canvas box = answer(record, layout, stem + "_a" + QString::number(answers.size()));
             record["canvas"] = box.record;
@@ -164,7 +164,7 @@ private:
     void addSound(QJsonObject &canvas, const QJsonArray &tune, const QString &file) const
     {
         QList<int> notes;
-        for (const QJsonValue &note : tune)
+        for (const QJsonValue note : tune)
             notes.append(note.toInt());
         writeTune(m_folder + '/' + file, notes);
         QJsonArray objects = canvas["objects"].toArray();

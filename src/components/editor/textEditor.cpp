@@ -115,8 +115,9 @@ void TextEditor::opening()
     // The text is there before the sheet is, so that no key is lost.
     TextElement &text = m_input.current() ? *m_input.current() : m_input.create(*surface());
     const TextParams params = text.params();
-    if (const auto color = m_swatches.color(params.colorIndex.value_or(0)))
-        m_input.setColor(*color, *params.colorIndex);
+    const int colorIndex = params.colorIndex.value_or(0);
+    if (const auto color = m_swatches.color(colorIndex))
+        m_input.setColor(*color, colorIndex);
     m_input.setAlignment(params.alignment);
     showProperties();
     selection.emit(&text);

@@ -4,6 +4,8 @@
 #include "data/fileNames.h"
 #include "library/utils.h"
 
+#include <ranges>
+
 namespace vindolo {
 
 namespace {

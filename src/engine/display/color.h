@@ -10,7 +10,10 @@ namespace vindolo {
 /// Components from 0 to 1.
 constexpr QColor rgb(double red, double green, double blue, double alpha = 1)
 {
-    const auto channel = [](double value) { return ushort(std::clamp(value, 0.0, 1.0) * 65535 + 0.5); };
+    // The value is never negative here, so adding a half rounds it; std::lround would not be constexpr.
+    const auto channel = [](double value) {
+        return ushort(std::clamp(value, 0.0, 1.0) * 65535 + 0.5); // NOLINT(bugprone-incorrect-roundings)
+    };
     return QColor(QColor::Rgb, channel(alpha), channel(red), channel(green), channel(blue));
 }
 

@@ -23,7 +23,7 @@ ScrollView::ScrollView(Group &parent, const QRectF &area, const ScrollStyle &sty
 {
     setPosition(area.center());
     m_content.setMovesChildren(true);
-    m_content.setPosition(Node::localBounds().topLeft());
+    m_content.setPosition(localBounds().topLeft());
     onTouch([this](const Touch &touch) { return handleTouch(touch); });
     onWheel(*this, [this](const Wheel &wheel) { return handleWheel(wheel); });
 }

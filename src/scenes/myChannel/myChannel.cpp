@@ -156,7 +156,8 @@ void MyChannelScene::stopPaging()
 void MyChannelScene::loadMoreIfDue()
 {
     const double below = m_list->offset().y() - m_list->endOffset().y() + m_list->height();
-    if (m_isLoading || m_isPaging || below >= pagingLead || std::ssize(m_index->page) >= m_index->totalCount)
+    if (!m_index || m_isLoading || m_isPaging || below >= pagingLead
+        || std::ssize(m_index->page) >= m_index->totalCount)
         return;
     m_list->showPageSpinner(true);
     m_isPaging = true;
