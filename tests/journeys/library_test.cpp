@@ -32,7 +32,7 @@ TEST_P(Browsing, SortsAndSearchesByTextTagAndChannel)
     EXPECT_TRUE(lastQuery(app).contains("most_popular_since="));
 
     search(app, "");
-    app.snap("library-tags").type("anim").tap("#animals");
+    app.wait(500ms).snap("library-tags").type("anim").tap("#animals");
     EXPECT_TRUE(app.shows("Animal Champions") && cardCount(app) == 1);
     search(app, "blå ræv\n");
     EXPECT_TRUE(app.shows(app.text("no_quizzes_found")));
