@@ -31,6 +31,7 @@ Menu::Menu(Group &parent, Ui &ui, Storage &storage, AvatarMaker makeAvatar)
 
     m_panel = &add<MenuPanel>({}, ui);
     m_panel->setX(device().isDesktop() ? dockedX : -m_panel->span());
+    m_panel->setForumVisible(storage.data.isTeacher); // the docked panel is in sight before it is first shown
     m_panel->isResponsive = [this] {
         return !m_isLeaving && (!device().isDesktop() || m_ui.extension.canChangeScene());
     };
