@@ -159,6 +159,12 @@ TEST_F(Display, PicturesAreSavedAndRefusedWhenUnreasonable)
     giant.replace(giant.indexOf("\xff\xc0") + 5, 4, "\xf0\x01\xf0\x01"); // claims 61441 pixels each way
     EXPECT_TRUE(decodePicture(giant).isNull());
     EXPECT_TRUE(decodePicture("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>").isNull());
+
+    // A camera stores a photo as it lay on the sensor, and says in its EXIF mark how to turn it upright.
+    const QByteArray turned("\xff\xe1\x00\x22"
+                            "Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0",
+                            36);
+    EXPECT_EQ(decodePicture(encodePicture(stripes(), ".jpg").insert(2, turned)).size(), stripes().size().transposed());
 }
 
 TEST_F(Display, ALazyPictureAppearsOnceItIsDecoded)
