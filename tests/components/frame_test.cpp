@@ -1,4 +1,6 @@
-// The frame that all screens share, over plain scenes: the header, the button bar and the side menu.
+// The frame that all screens share, over plain scenes: the header, the button bar and the side menu; and the header bar
+// of a quiz's style sheet.
+#include "components/create/logo.h"
 #include "components/gui.h"
 #include "components/menu.h"
 #include "support/driver.h"
@@ -111,6 +113,47 @@ TEST_P(TheFrame, TheMenuLeadsToAScreenAndClearsTheQuizAtHand)
     EXPECT_TRUE(ui.extension.canChangeScene());
     if (!user.device().isDesktop()) {
         EXPECT_TRUE(user.lacks(ui.text("welcome"))) << "the panel has closed";
+    }
+}
+
+TEST(LogoBar, LiesUnderTheHeaderAndShowsTheLogosThatAreThere)
+{
+    Rig rig;
+    for (const Profile profile : {Profile::Phone, Profile::Compact, Profile::Desktop}) {
+        Driver user(rig, profile);
+        Ui ui(user.engine());
+        const StyleSheet sheet{.id = "s",
+                               .settings = {{"h_bg", rgb255(200, 0, 0)}},
+                               .logoUrls = {{"header1", "http://x/own/a.png"}, {"header2", "none"}}};
+        QImage logo(300, 150, QImage::Format_ARGB32);
+        logo.fill(Qt::blue);
+        ASSERT_TRUE(ui.pictures().save(logo, *sheet.logoFile(HeaderLogo::Header1)));
+
+        const double offset = ui.extension.logoOffset();
+        EXPECT_EQ(offset, profile == Profile::Phone ? 0 : 100);
+        for (const bool withLogo : {true, false}) {
+            StyleSheet shown = sheet;
+            if (!withLogo)
+                shown.logoUrls.clear();
+            auto &bar = ui.extension.frontLayer().add<LogoBar>({}, ui, shown);
+            EXPECT_EQ(bar.hidden(), offset > 0);
+            std::vector<QRectF> pictures;
+            for (Node *child : bar.children()) {
+                if (dynamic_cast<Rect *>(child)) {
+                    EXPECT_EQ(child->boundsInParent(), QRectF(user.device().centerX() - 400, 162.5 - offset, 800, 100));
+                } else if (!child->boundsInParent().isEmpty()) {
+                    pictures.push_back(child->boundsInParent());
+                }
+            }
+            ASSERT_EQ(pictures.size(), withLogo ? 2 : 1) << "the logo and the shadow, or the shadow alone";
+            if (withLogo) {
+                EXPECT_EQ(pictures.front(), QRectF(user.device().centerX() - 100, 163 - offset, 200, 100));
+            }
+            EXPECT_EQ(pictures.back(), QRectF(withLogo ? user.device().centerX() - 150 : 0, 263 - offset,
+                                              withLogo ? 300 : user.device().width(), 20))
+                << "the shadow is as wide as the centre logo's own picture";
+            bar.remove();
+        }
     }
 }
 
