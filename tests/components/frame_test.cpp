@@ -3,6 +3,7 @@
 #include "components/create/logo.h"
 #include "components/gui.h"
 #include "components/menu.h"
+#include "library/desktopTweaks.h"
 #include "support/driver.h"
 
 namespace vindolo::test {
@@ -25,6 +26,8 @@ struct TheFrame : testing::TestWithParam<Profile> {
                 return parent.add<Plain>({}, user.device(), nameOf(screen));
             });
         }
+        user.engine().stage.setBackground(grey(0.18));
+        desktop.stageOverlayVisible(true, 0ms);
         storage.data.user = User{.id = "u1", .displayName = "Ada Lindgren"};
         gui.button.connect(gui, [this](const QString &id) { pressed << id; });
         ui.sfx.played.connect(gui, [this](Sound sound) { sounds << sound; });
@@ -38,6 +41,7 @@ struct TheFrame : testing::TestWithParam<Profile> {
     Driver user{rig, GetParam()};
     Ui ui{user.engine()};
     Storage storage{user.engine()};
+    DesktopTweaks desktop{user.engine(), ui.extension};
     bool hasQuiz = false;
     Gui &gui = ui.extension.frameLayer().add<Gui>({}, ui, [this] { return hasQuiz; });
     Menu &menu = ui.extension.menuLayer().add<Menu>(
