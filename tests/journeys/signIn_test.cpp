@@ -144,6 +144,23 @@ TEST(SingleSignOn, TakesATokenOnlyFromOurOwnHosts)
     }
 }
 
+TEST_F(Journey, AStoredSignInThatFailsItsTestAtTheStartLeadsToTheSignInScreen)
+{
+    ScriptedServer faults(rig);
+    for (Scripted reply : {Scripted::noReply(), Scripted::json("{}", 401), Scripted::json("{'error': 'x'}", 500)}) {
+        App app(rig, service, Profile::Desktop);
+        reply.delay = 4s; // the splash is over first
+        faults.intercept(app.engine().http, "users/current", reply);
+        app.remember("ada").start().wait(3s);
+        EXPECT_TRUE(app.ui().extension.showsActivity()) << "the indicator shows while the test is under way";
+        app.await(Screen::Login);
+        EXPECT_FALSE(app.storage().data.user);
+        EXPECT_FALSE(app.hasAlert());
+        EXPECT_TRUE(app.isUsable());
+    }
+    EXPECT_EQ(faults.received.size(), 3);
+}
+
 TEST_F(Journey, ResumingTestsTheTokenAgain)
 {
     ScriptedServer faults(rig);
