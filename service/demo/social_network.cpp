@@ -6,6 +6,8 @@
 #include "demo/sample_files.h"
 #include "demo/settings.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace vindolo::service::demo {
@@ -33,9 +35,9 @@ QString returnAddress(const Request &request)
 }
 
 /// The next step of a dialog, which carries the dialog's parameters along.
-QString nextStep(const Request &request, const QString &step, const QStringList &keys)
+QString nextStep(const Request &request, const QString &step, const QStringList &keys,
+                 QList<std::pair<QString, QString>> items = {})
 {
-    QList<std::pair<QString, QString>> items;
     for (const QString &key : keys)
         items.append({key, request.query.value(key)});
     return withQuery(request.path + '/' + step, items);
@@ -142,8 +144,10 @@ Response SocialNetwork::showRequestDialog(const Request &request)
     for (const Member &member : recipients(request))
         names.append(member.name);
     const QString title = "Send a request";
-    const QString send = nextStep(
-        request, "send", {"access_token", "redirect_uri", "to", "message", "data", "action_type", "object_id"});
+    // The request's id is chosen with the dialog, so that a Send that arrives twice is recorded once.
+    const QString send =
+        nextStep(request, "send", {"access_token", "redirect_uri", "to", "message", "data", "action_type", "object_id"},
+                 {{"request", secrets::newId()}});
     return (heading(title) + note("From " + sender.name + " to " + names.join(", "))
             + Html::element("blockquote", request.query.value("message")) + button("Send", send)
             + quietButton("Cancel", withQuery(returnAddress(request), {{"error", "cancelled"}})))
@@ -153,16 +157,21 @@ Response SocialNetwork::showRequestDialog(const Request &request)
 Response SocialNetwork::sendRequest(const Request &request)
 {
     const QString back = returnAddress(request);
-    const QString id = secrets::newId();
-    QJsonObject columns{{"id", id}, {"sender", caller(request).id}};
+    const QString chosen = request.query.value("request");
+    static const QRegularExpression wellFormed("^[A-Za-z0-9_-]{8,64}$");
+    const QString id = wellFormed.match(chosen).hasMatch() ? chosen : secrets::newId();
+    const QString sender = caller(request).id;
+    Bindings values{id, QString(), sender};
     for (const char *key : {"message", "data", "action_type", "object_id"})
-        columns[key] = request.query.value(key);
+        values.append(request.query.value(key));
 
     QStringList ids;
     Transaction transaction(m_db);
     for (const Member &member : recipients(request)) {
-        columns["recipient"] = member.id;
-        m_db.insert("requests", columns);
+        values[1] = member.id;
+        m_db.run("INSERT OR IGNORE INTO requests (id, recipient, sender, message, data, action_type, object_id) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                 values);
         ids.append(member.id);
     }
     transaction.commit();

@@ -92,7 +92,10 @@ TEST_F(StandIns, AnAppRequestReachesOnlyItsRecipients)
     const Reply sent = follow(page, "Send");
     const QString id = queryValue(sent, "request");
     EXPECT_EQ(queryValue(sent, "to"), "1002,invite3");
-    EXPECT_TRUE(linkOn(visit(setting("socialNetwork")), "Open as Felix Brandt").contains("request_ids=" + id));
+    EXPECT_EQ(queryValue(follow(page, "Send"), "request"), id) << "a Send that comes twice is one request";
+    const Reply waiting = visit(setting("socialNetwork"));
+    EXPECT_EQ(waiting.body.count("Open as Felix Brandt"), 1);
+    EXPECT_TRUE(linkOn(waiting, "Open as Felix Brandt").contains("request_ids=" + id));
     EXPECT_EQ(graph(id, socialToken("Farah Noor"), "DELETE").status, 404);
     const QString felix = socialToken("Felix Brandt");
     EXPECT_EQ(graph(id, felix)["data"], data);
