@@ -37,7 +37,11 @@ TakerScene::TakerScene(Group &parent, Context &context)
       m_header(m_content.add<RunHeader>({}, ui, m_quiz, m_style))
 {
     taker::addGradient(*this, ui, m_style);
-    if (const Picture picture = ui.pictures().file(taker::pictureFile(m_quiz.activeCountdownImageCanvas)))
+    // The title page names the countdown's file only when it has fetched one for this quiz. Another quiz may have
+    // left a file of that name in the temporary folder.
+    const auto &countdown = m_quiz.activeCountdownImageCanvas;
+    const bool isFetched = countdown && !countdown->previews.empty() && !countdown->previews.front().filename.isEmpty();
+    if (const Picture picture = isFetched ? ui.pictures().file(taker::pictureFile(countdown)) : Picture())
         m_countdown = m_content.add<Countdown>({}, ui, picture);
 }
 

@@ -207,6 +207,21 @@ TEST_F(Player, AStartWaitsForTheCountdownPictureAndGoesOnWithoutIt)
     EXPECT_EQ(app.sounds.count(Sound::bip), 0);
 }
 
+TEST_F(Player, ACountdownThatTheTitlePageDidNotFetchIsNotPlayed)
+{
+    startQuiz(app.openQuiz(space)).find("3");
+    app.tapKey("back").await(Screen::Library).wait(5s);
+    const auto bips = app.sounds.count(Sound::bip);
+
+    // Its file is at hand from the first run, but this time the quiz has no countdown to fetch.
+    app.context().opener.open({.quizId = app.quizId(space)});
+    app.require([&] { return app.isOn(Screen::TakerTitle); }, "the title page");
+    app.storage().currentQuizData->activeCountdownImageCanvas->previews.front().width = 0;
+    awaitQuestion(startQuiz(app.await(Screen::TakerTitle)));
+    EXPECT_TRUE(app.lacks("countdown"));
+    EXPECT_EQ(app.sounds.count(Sound::bip), bips);
+}
+
 TEST_F(Player, AQuizWithoutQuestionsIsRefused)
 {
     app.openQuiz(animals).storage().currentQuizData->questions.clear();
