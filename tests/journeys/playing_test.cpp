@@ -185,6 +185,16 @@ TEST_F(Player, AfterAFailedCloseTheRunIsScoredOnTheDeviceWithoutABattle)
     EXPECT_THAT(app.sent("POST", "sharing_waves"), testing::IsEmpty());
 }
 
+TEST_F(Player, APollThatReachesNoResultBandShowsNoVerdict)
+{
+    fail("PUT /close");
+    app.openQuiz("Your Perfect Day").storage().currentQuizData->resultValues.clear();
+    play(app, {1, 4, 2, 2});
+    app.answer(app.text("ok"));
+    EXPECT_TRUE(app.lacks("Thank you") && app.lacks("Thank you!"));
+    EXPECT_TRUE(app.shows("Rate this quiz"));
+}
+
 TEST_F(Player, PicturesThatCannotBeFetchedEndTheRun)
 {
     awaitQuestion(startQuiz(app.openQuiz(animals)));

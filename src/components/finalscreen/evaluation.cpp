@@ -106,8 +106,7 @@ double Evaluation::buildSolo()
 double Evaluation::buildPoll()
 {
     const ResultValue band = bandOf(m_results.result);
-    const QString words = (band.name + "\n\n" + band.explanation).trimmed();
-    Text &text = addExplanation({}, words.isEmpty() ? m_results.text("thankyou") : words);
+    Text &text = addExplanation({}, (band.name + "\n\n" + band.explanation).trimmed());
     const double height = std::max(text.height(), lowestExplanation) + 2 * footRoom;
     text.setY(height / 2);
     return height;
