@@ -16,6 +16,10 @@ constexpr double townSpan = 0.1;
 constexpr double countrySpan = 20;
 
 constexpr auto leaveDelay = 300ms;
+
+// While the side menu is open the map stands aside, dimmed, so that the menu reads clearly over it.
+constexpr PerDevice menuShift{.phone = 1.3, .tablet = 1.8};
+constexpr auto menuShieldTime = 200ms;
 } // namespace
 
 MapScene::MapScene(Group &parent, Context &context, Polling polling)
@@ -51,10 +55,7 @@ void MapScene::didShow()
     m_bar.searched.connect(whileShown(), [this](const QString &text) { search(text); });
     m_bar.locatePressed.connect(whileShown(), [this] { locate(); });
     onButton([this](const QString &id) { handleButton(id); });
-    onMenu([this](const MenuEvent &event) {
-        if (event.kind == MenuEvent::Kind::WillShow)
-            input().dismissKeyboard();
-    });
+    onMenu([this](const MenuEvent &event) { makeWayForMenu(event); });
     showButtons();
     app.gui.showButtonBar();
     clock().after(m_polling.delay, whileShown(), [this] {
@@ -74,6 +75,33 @@ void MapScene::didHide()
     m_spinner.stop();
     if (m_map)
         m_map->remove();
+}
+
+void MapScene::makeWayForMenu(const MenuEvent &event)
+{
+    const double centre = device().centerX();
+    if (event.kind == MenuEvent::Kind::WillShow) {
+        input().dismissKeyboard();
+        m_bar.showField(false);
+        m_menuShield = shieldTouches(ui, whileShown());
+        after(menuShieldTime, [this] { m_menuShield.cancel(); });
+        if (m_map) {
+            m_map->stopAnimations();
+            m_map->animate({.x = centre + device().width() / device().pick(menuShift),
+                            .alpha = 0.3,
+                            .time = 600ms,
+                            .easing = Easing::OutExpo});
+        }
+    } else if (event.kind == MenuEvent::Kind::WillHide) {
+        m_bar.showField(true);
+        if (!m_map)
+            return;
+        m_map->stopAnimations();
+        if (event.sceneWillChange)
+            return void(m_map->animate({.x = centre + device().width(), .time = 100ms}));
+        m_map->animate({.x = centre, .time = 600ms, .easing = Easing::OutExpo});
+        m_map->animate({.alpha = 1, .time = 200ms, .delay = 300ms});
+    }
 }
 
 std::optional<GeoPoint> MapScene::storedPoint() const

@@ -41,6 +41,7 @@ private:
     void locate();
     void search(const QString &text);
     void handleButton(const QString &id);
+    void makeWayForMenu(const MenuEvent &event);
     void showButtons();
     void save();
     void goBack();
@@ -53,6 +54,7 @@ private:
     std::optional<GeoPoint> m_marker;
     Screen m_origin = Screen::QuestionsIndex;
     Handle m_shield;
+    Handle m_menuShield;
     bool m_isSaving = false;
 };
 

@@ -171,6 +171,27 @@ TEST_F(GeoTag, ARefusedLocationOffersTheSettingsAndLeavesTheMapUsable)
     EXPECT_TRUE(ada.isUsable());
 }
 
+TEST_F(GeoTag, TheMapStandsAsideForTheMenuAndComesBack)
+{
+    Author ada(rig, service, Profile::Phone);
+    ada.outside.location = LocationFix{{55.4, 10.4}, LocationFix::None};
+    ada.listQuestions(space);
+    Node &map = openMap(ada);
+    ada.wait(2s);
+    const double home = map.x();
+
+    ada.tap("menu_button").wait(1s).snap("map-menu");
+    EXPECT_GT(map.x(), home + 300);
+    EXPECT_DOUBLE_EQ(map.alpha(), 0.3);
+    EXPECT_TRUE(ada.lacks(ada.text("place_or_address")));
+
+    ada.tap("menu_button").wait(1s);
+    EXPECT_DOUBLE_EQ(map.x(), home);
+    EXPECT_DOUBLE_EQ(map.alpha(), 1);
+    ada.fill(ada.text("place_or_address"), "Madrid\n").wait(1s);
+    EXPECT_NEAR(dynamic_cast<MapView &>(map).center().latitude, 40.4, 0.1) << "the field works again";
+}
+
 struct Maps : JourneyOnEach {};
 ON_DESKTOP_PHONE_AND_TABLET(Maps);
 

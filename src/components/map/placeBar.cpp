@@ -50,6 +50,15 @@ void PlaceBar::reset(bool canLocate)
     m_locate->setVisible(canLocate);
 }
 
+void PlaceBar::showField(bool shown)
+{
+    m_field->stopAnimations();
+    if (!shown)
+        return void(m_field->animate({.alpha = 0, .time = 50ms}, [this] { m_field->setVisible(false); }));
+    m_field->setVisible(true);
+    m_field->animate({.alpha = 1, .time = 50ms, .delay = 200ms});
+}
+
 void PlaceBar::makeControl(Image &icon, const QColor &tint, Action action)
 {
     icon.setTint(tint);

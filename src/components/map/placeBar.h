@@ -13,6 +13,8 @@ public:
     double bottom() const;
     /// Empties the field. A device without location events has no control for them.
     void reset(bool canLocate);
+    /// Takes the field out of the side menu's way, and brings it back.
+    void showField(bool shown);
 
     Signal<const QString &> searched;
     Signal<> locatePressed;
