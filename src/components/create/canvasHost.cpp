@@ -54,8 +54,9 @@ CanvasHost::CanvasHost(Group &parent, const EditorServices &services, const Setu
 
 void CanvasHost::addGuide(const Setup &setup)
 {
-    m_frame = &add<Image>({.x = m_background.x(), .y = m_background.y()}, m_services.ui.asset(setup.frame),
-                          Device::designWidth, setup.height);
+    const QRectF canvas = m_background.boundsInParent();
+    m_frame = &add<Image>({.x = canvas.center().x(), .y = canvas.top(), .anchor = Anchor::top},
+                          m_services.ui.asset(setup.frame), Device::designWidth, setup.frameHeight);
     m_frame->setName("empty canvas");
     m_frame->onTouch([this, kind = setup.guideKind](const Touch &touch) {
         if (touch.phase == Phase::Began && m_addButton->enabled && !m_isEditing) {

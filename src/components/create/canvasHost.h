@@ -39,6 +39,7 @@ protected:
         double guideSize;
         double guideLift; ///< above the canvas's middle
         QString frame;
+        double frameHeight;   ///< from the canvas's top edge
         ObjectKind guideKind; ///< what a touch on the guide adds
         ObjectKinds kinds;
     };

@@ -10,6 +10,7 @@ QuestionCanvas::QuestionCanvas(Group &parent, const EditorServices &services)
                   .guideSize = parent.device().pick({.phone = 40, .tablet = 35}),
                   .guideLift = 10,
                   .frame = "boxQuestion",
+                  .frameHeight = 450,
                   .guideKind = ObjectKind::Text,
                   .kinds = {ObjectKind::Sound, ObjectKind::Text, ObjectKind::Image, ObjectKind::Effects}})
 {}

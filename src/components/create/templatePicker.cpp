@@ -6,6 +6,7 @@ namespace {
 constexpr double sheetHeight = 425;
 constexpr double tileSide = 160;
 constexpr double tilePitch = 197;
+constexpr double firstTileX = -298; // from the middle; the row sits a little left of it
 constexpr double tileY = 120;
 constexpr double captionY = tileY + 130;
 constexpr QColor tileColor = grey(0.5);
@@ -15,7 +16,7 @@ constexpr int layoutCount = int(spellings(AnswerLayout{}).size());
 TemplatePicker::TemplatePicker(Group &parent, Ui &ui) : BottomSheet(parent, ui, sheetHeight, 0.4), m_ui(ui)
 {
     for (int index = 0; index < layoutCount; ++index) {
-        const double x = device().centerX() + tilePitch * (index - (layoutCount - 1) / 2.0);
+        const double x = device().centerX() + firstTileX + tilePitch * index;
         auto &tile = content().add<Rect>({.x = x, .y = tileY}, tileSide, tileSide, tileColor, 15);
         tile.setName(spell(AnswerLayout(index)));
         content().add<Image>({.x = x, .y = tileY, .scale = 0.8},

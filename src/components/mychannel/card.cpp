@@ -19,6 +19,7 @@ constexpr double parkedX = restX + 500;
 constexpr double restScale = 0.9;
 constexpr double labelX = -370;
 constexpr double labelRoom = 290;
+constexpr double hintIndent = 20;
 constexpr double holderScale = 1.15;
 constexpr double cardScale = 1.1;
 
@@ -181,7 +182,9 @@ void QuizCard::addButton(CardButton id)
     m_plainLabel = &label;
     m_overlay = &button.add<Group>();
     m_overlayLabel = &addLabel(*m_overlay, -15, m_ui.text("published"), 55);
-    addLabel(*m_overlay, 29, m_ui.text("click_to_unpublish"), 25);
+    // The hint is indented under the state, except in German, whose longer words need the whole line.
+    const bool isGerman = m_ui.language.code() == "de";
+    addLabel(*m_overlay, 29, m_ui.text("click_to_unpublish"), isGerman ? 23 : 25).moveBy(isGerman ? 0 : hintIndent, 0);
     const bool published = data.visibility != Visibility::Waiting && data.numberOfQuestions > 0;
     const QString key = "published_label_" + (data.visibility ? spell(*data.visibility) : QString());
     showOverlay(published, m_ui.language.textOr(key, m_ui.text("published")));

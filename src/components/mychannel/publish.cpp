@@ -8,7 +8,7 @@ namespace {
 constexpr PerDevice buttonWidth{.phone = 730, .tablet = 500};
 constexpr PerDevice buttonScale{.phone = 1, .tablet = 0.8};
 constexpr PerDevice rowPitch{.phone = 108, .tablet = 80};
-constexpr PerDevice labelSize{.phone = 40, .tablet = 32};
+constexpr PerDevice labelSize{.phone = 40, .tablet = 27};
 constexpr PerDevice headingSize{.phone = 35, .tablet = 27};
 constexpr double buttonHeight = 85;
 constexpr double margin = 30;

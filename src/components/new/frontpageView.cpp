@@ -4,7 +4,9 @@ namespace vindolo {
 
 namespace {
 constexpr double coverHeight = 512.5;
-constexpr double stripHeight = 100; // what the title covers, wherever the quiz is presented
+constexpr double stripHeight = 100;
+constexpr double frameHeight = 520 * 0.99; // a little lower than the cover, so that its drawn edge shows // what the
+                                           // title covers, wherever the quiz is presented
 } // namespace
 
 FrontpageView::FrontpageView(Group &parent, const EditorServices &services)
@@ -15,6 +17,7 @@ FrontpageView::FrontpageView(Group &parent, const EditorServices &services)
                   .guideSize = parent.device().pick({.phone = 45, .tablet = 36}),
                   .guideLift = 15,
                   .frame = "box",
+                  .frameHeight = frameHeight,
                   .guideKind = ObjectKind::Image,
                   .kinds = {ObjectKind::Text, ObjectKind::Image}})
 {
