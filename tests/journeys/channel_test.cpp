@@ -7,9 +7,9 @@ namespace vindolo::test {
 namespace {
 struct OwnChannel : JourneyOnEach {};
 
-void openChannel(App &app)
+App &openChannel(App &app)
 {
-    app.openMenu("my_quizzes").await(Screen::MyChannel);
+    return app.openMenu("my_quizzes").await(Screen::MyChannel);
 }
 
 QString visibilityOf(LocalService &service, const QString &user, const QString &id)
@@ -117,6 +117,25 @@ TEST_F(Journey, ChannelPagesNeverRepeatAQuizAndAPullBringsNews)
 
     app.tapCard("Draft 14", "publish").tapKey("public");
     EXPECT_EQ(app.alert().message, app.text("no_questions_cant_publish"));
+}
+
+TEST_F(Journey, APulledChannelRestsOnItsHintAndASecondPullOnlySpringsBack)
+{
+    App app(rig, service, Profile::Phone, "ada");
+    openChannel(app).wait(11s); // after the check that the first visit made
+    const qsizetype checks = app.sent("GET", "me/quizzes").size();
+    const auto hint = [&]() -> Node & { return app.find(app.text("pull_down_to_refresh")); };
+    app.drag({400, 200}, {400, 1300});
+    EXPECT_EQ(app.sent("GET", "me/quizzes").size(), checks + 1);
+    app.wait(200ms);
+    EXPECT_GT(hint().contentBounds().top(), 162) << "the list rests where the pull left it";
+    app.wait(1s);
+    EXPECT_LT(hint().contentBounds().bottom(), 162) << "and then goes back to the top";
+    EXPECT_DOUBLE_EQ(hint().xScale(), 0.7);
+
+    app.drag({400, 200}, {400, 1300}).wait(1s);
+    EXPECT_EQ(app.sent("GET", "me/quizzes").size(), checks + 1) << "a check within ten seconds is not repeated";
+    EXPECT_TRUE(app.isUsable());
 }
 
 TEST_F(Journey, AnEmptyChannelOffersTheTutorial)

@@ -125,14 +125,18 @@ void CardList::showPageSpinner(bool shown)
         shown ? 1 : 0, 100ms, shown ? Action() : [this] { m_spinner.stop(); });
 }
 
-void CardList::showRefreshing(bool refreshing)
+void CardList::showRefreshing(bool refreshing, std::optional<Millis> darkening)
 {
     m_hint.stopAnimations();
-    m_hint.setColor(grey(refreshing ? 0.4 : 0.5));
-    if (refreshing)
+    m_darkening.cancel();
+    if (refreshing) {
         m_hint.animate({.scale = 1, .time = 300ms, .delay = 100ms, .easing = Easing::OutBack});
-    else
+        if (darkening)
+            m_darkening = after(*darkening, [this] { m_hint.setColor(grey(0.4)); });
+    } else {
+        m_hint.setColor(grey(0.5));
         m_hint.setScale(0.7);
+    }
 }
 
 void CardList::hold()

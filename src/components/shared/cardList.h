@@ -30,8 +30,9 @@ public:
     /// While it is set, pulls and the wheel are ignored.
     bool loading = false;
     void showPageSpinner(bool shown);
-    /// Enlarges the hint above the first card while a refresh runs, or puts it back.
-    void showRefreshing(bool refreshing);
+    /// Enlarges the hint above the first card while a refresh runs, and darkens it after a while when asked to; or puts
+    /// it back.
+    void showRefreshing(bool refreshing, std::optional<Millis> darkening = {});
     /// Refuses a pull: holds the list for a moment, with touches blocked, and lets it slide back.
     void springBack();
     /// Lets go of the finger and keeps the list where it is until it is unlocked.
@@ -55,6 +56,7 @@ private:
     std::vector<HeldCard *> m_cards;
     QuizCard *m_selected = nullptr;
     Handle m_holdTimer;
+    Handle m_darkening;
 };
 
 } // namespace vindolo

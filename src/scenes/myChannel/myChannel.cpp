@@ -10,6 +10,9 @@ constexpr int pageSize = 10;
 constexpr double pagingLead = 6000; // the next page is usually there before the user reaches the end
 constexpr auto checkPause = 10s;
 constexpr auto tutorialDelay = 500ms;
+constexpr auto hintDarkening = 280ms;
+constexpr auto pulledRest = 800ms;
+constexpr auto backToTop = 300ms;
 constexpr PerDevice emptyTextSize{.phone = 42, .tablet = 33};
 } // namespace
 
@@ -185,17 +188,20 @@ void MyChannelScene::refreshChannel(bool forgetIndex)
     if (m_list) {
         m_list->hold();
         m_list->hideButtons(true);
-        m_list->showRefreshing(true);
+        m_list->showRefreshing(true, hintDarkening);
+        // The pulled list rests a moment, so that the user sees what the pull has started.
+        m_list->after(pulledRest, [list = m_list.get()] { list->scrollTo(Edge::Top, backToTop); });
     }
+    const Millis restEnds = clock().now() + pulledRest + backToTop;
     ui.extension.setActivityIndicator(true);
-    checkIndex(forgetIndex ? std::nullopt : m_index, [this] {
-        after(300ms, [this] {
+    checkIndex(forgetIndex ? std::nullopt : m_index, [this, restEnds] {
+        after(300ms, [this, restEnds] {
             ui.extension.setActivityIndicator(false);
             if (!m_list)
                 return;
             m_list->showRefreshing(false);
-            m_list->setLocked(false);
-            m_list->scrollTo(Edge::Top, 300ms);
+            // Let loose earlier, a list that is still pulled down would spring back on its own.
+            m_list->after(std::max(restEnds - clock().now(), 0ms), [list = m_list.get()] { list->setLocked(false); });
         });
     });
 }
