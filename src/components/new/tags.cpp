@@ -17,7 +17,7 @@ constexpr QRectF entryBox{-387, 110, 774, 230};
 constexpr double inputY = 146;
 constexpr double cloudTop = 350;
 
-constexpr QPointF firstChip{-355, 215};
+constexpr QPointF firstChip{-355, 210};
 constexpr double chipGap = 35;
 constexpr double chipRowHeight = 75;
 constexpr double chipRowLimit = 740;
@@ -84,7 +84,7 @@ void TagsPanel::addEntry()
     m_input->submitted.connect(*this, [this] { commit(m_input->text()); });
     m_chips = &m_entry.add<Group>();
 
-    Button &ok = addButton({.x = 312, .y = 293}, m_ui.text("ok"), {120, 70}, 40, Sound::button1);
+    Button &ok = addButton({.x = 308, .y = 293}, m_ui.text("ok"), {120, 70}, 40, Sound::button1);
     ok.box().setStroke(m_ground, 4);
     m_entry.insert(ok);
 }
