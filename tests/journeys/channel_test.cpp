@@ -138,6 +138,21 @@ TEST_F(Journey, APulledChannelRestsOnItsHintAndASecondPullOnlySpringsBack)
     EXPECT_TRUE(app.isUsable());
 }
 
+TEST_F(Journey, AChannelCheckShowsABareIndicator)
+{
+    ScriptedServer faults(rig);
+    App app(rig, service, Profile::Phone, "ada");
+    app.storage().updateChannelIndex = true; // as after a save in the wizard
+    faults.intercept(app.engine().http, "GET me/quizzes", Scripted::hang());
+    app.openMenu("my_quizzes").wait(3s);
+    EXPECT_TRUE(app.ui().extension.showsActivity());
+    EXPECT_FALSE(app.ui().extension.activityText().isVisible()) << "no count of what has arrived";
+    EXPECT_EQ(app.alert().message, app.text("alert_network_error"));
+    app.answer(app.text("ok"));
+    EXPECT_TRUE(app.ui().extension.activityText().isVisible());
+    EXPECT_TRUE(app.isUsable());
+}
+
 TEST_F(Journey, AnEmptyChannelOffersTheTutorial)
 {
     App app(rig, service, Profile::Tablet, "gus");

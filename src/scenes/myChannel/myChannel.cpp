@@ -21,7 +21,8 @@ MyChannelScene::MyChannelScene(Group &parent, Context &context)
       m_emptyText(add<Text>({.x = device().centerX(), .y = 500, .alpha = 0}, ui.text("no_quizzes_created"),
                             TextStyle{Font::Bold, device().pick(emptyTextSize), grey(0.2, 0.5), 520, Align::Center})),
       m_listLayer(add<Group>()),
-      m_sheet(add<PublishSheet>({}, ui, app.storage.user()))
+      m_sheet(add<PublishSheet>({}, ui, app.storage.user())),
+      m_activityText(ui.extension.activityText())
 {
     addBackdrop();
     m_sheet.visibilityChosen.connect(*this, [this](Visibility visibility) { changeVisibility(visibility); });
@@ -32,6 +33,14 @@ MyChannelScene::MyChannelScene(Group &parent, Context &context)
         m_list->select(*m_sheetCard);
         m_list->settle();
     });
+}
+
+MyChannelScene::~MyChannelScene()
+{
+    // A check still on its way ends with the scene, and its reply will not bring the indicator's text back. When the
+    // whole application ends, the text may be gone before the scene.
+    if (Text *text = m_activityText; text && m_isLoading)
+        text->setVisible(true);
 }
 
 void MyChannelScene::willShow()
@@ -92,8 +101,11 @@ void MyChannelScene::checkIndex(const std::optional<QuizIndexPage> &old, Action 
 {
     stopPaging();
     setLoading(true);
+    // A check shows the bare indicator: how much of a first page has arrived says nothing worth reading.
+    ui.extension.activityText().setVisible(false);
     app.ws.channel.updateIndex(old, *this,
                                [this, done = std::move(done)](const std::optional<ws::IndexUpdate> &update) {
+                                   ui.extension.activityText().setVisible(true);
                                    setLoading(false);
                                    if (update) {
                                        app.storage.updateChannelIndex = false;

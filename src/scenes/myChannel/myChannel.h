@@ -11,6 +11,7 @@ namespace vindolo {
 class MyChannelScene : public AppScene {
 public:
     MyChannelScene(Group &parent, Context &context);
+    ~MyChannelScene() override;
 
 private:
     void willShow() override;
@@ -43,6 +44,7 @@ private:
     PublishSheet &m_sheet;
     Ref<CardList> m_list;
     Ref<QuizCard> m_sheetCard;
+    Ref<Text> m_activityText;
     std::optional<QuizIndexPage> m_index;
     bool m_isLoading = false;
     std::optional<Millis> m_lastCheck;
