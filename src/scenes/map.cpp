@@ -44,9 +44,10 @@ void MapScene::willShow()
 
 void MapScene::didShow()
 {
-    m_map =
-        add<MapView>({.x = device().centerX(), .y = m_bar.bottom(), .anchor = Anchor::top, .alpha = 0}, ui.engine.http,
-                     ui.engine.settings, device().width(), device().height() - buttonBarHeight - m_bar.bottom());
+    const Placement place{.x = device().centerX(), .y = m_bar.bottom(), .anchor = Anchor::top, .alpha = 0};
+    const QSizeF size(device().width(), device().height() - buttonBarHeight - m_bar.bottom());
+    m_mapBackdrop = add<Rect>(place, size.width(), size.height(), grey(0.2));
+    m_map = add<MapView>(place, ui.engine.http, ui.engine.settings, size.width(), size.height());
     m_map->setMapStyle(app.storage.mapType);
     m_bar.toFront();
     m_marker = storedPoint();
@@ -75,6 +76,8 @@ void MapScene::didHide()
     m_spinner.stop();
     if (m_map)
         m_map->remove();
+    if (m_mapBackdrop)
+        m_mapBackdrop->remove();
 }
 
 void MapScene::makeWayForMenu(const MenuEvent &event)
@@ -85,22 +88,26 @@ void MapScene::makeWayForMenu(const MenuEvent &event)
         m_bar.showField(false);
         m_menuShield = shieldTouches(ui, whileShown());
         after(menuShieldTime, [this] { m_menuShield.cancel(); });
-        if (m_map) {
-            m_map->stopAnimations();
-            m_map->animate({.x = centre + device().width() / device().pick(menuShift),
-                            .alpha = 0.3,
-                            .time = 600ms,
-                            .easing = Easing::OutExpo});
-        }
+        slideMap({.x = centre + device().width() / device().pick(menuShift), .time = 600ms, .easing = Easing::OutExpo});
+        if (m_map)
+            m_map->animate({.alpha = 0.3, .time = 600ms, .easing = Easing::OutExpo});
     } else if (event.kind == MenuEvent::Kind::WillHide) {
         m_bar.showField(true);
-        if (!m_map)
-            return;
-        m_map->stopAnimations();
         if (event.sceneWillChange)
-            return void(m_map->animate({.x = centre + device().width(), .time = 100ms}));
-        m_map->animate({.x = centre, .time = 600ms, .easing = Easing::OutExpo});
-        m_map->animate({.alpha = 1, .time = 200ms, .delay = 300ms});
+            return slideMap({.x = centre + device().width(), .time = 100ms});
+        slideMap({.x = centre, .time = 600ms, .easing = Easing::OutExpo});
+        if (m_map)
+            m_map->animate({.alpha = 1, .time = 200ms, .delay = 300ms});
+    }
+}
+
+void MapScene::slideMap(const Motion &motion)
+{
+    for (Node *part : std::initializer_list<Node *>{m_map, m_mapBackdrop}) {
+        if (part) {
+            part->stopAnimations();
+            part->animate(motion);
+        }
     }
 }
 
@@ -115,6 +122,8 @@ std::optional<GeoPoint> MapScene::storedPoint() const
 void MapScene::reveal(std::optional<GeoPoint> fix)
 {
     m_map->animate({.alpha = 1, .time = 100ms, .delay = 300ms}, [this] {
+        if (m_mapBackdrop)
+            m_mapBackdrop->setAlpha(1);
         m_spinner.stop();
         m_spinner.setVisible(false);
         m_shield.cancel();

@@ -42,6 +42,7 @@ private:
     void search(const QString &text);
     void handleButton(const QString &id);
     void makeWayForMenu(const MenuEvent &event);
+    void slideMap(const Motion &motion);
     void showButtons();
     void save();
     void goBack();
@@ -50,6 +51,8 @@ private:
     Spinner &m_spinner;
     PlaceBar &m_bar;
     Ref<MapView> m_map;
+    Ref<Rect> m_mapBackdrop; ///< dark behind the map, where it stands aside
+
     std::optional<LocationPoll> m_poll;
     std::optional<GeoPoint> m_marker;
     Screen m_origin = Screen::QuestionsIndex;
