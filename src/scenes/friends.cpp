@@ -30,14 +30,12 @@ void FriendsScene::view(FriendRow &row)
     if (!isCurrent() || ui.extension.showsActivity())
         return row.reset();
     ui.extension.setActivityIndicator(true);
+    // After a failure the pressed button stays as it is until the rows are built again.
     app.ws.stats.getUser(
-        row.person().id, *this,
-        [this, pressed = Ref(row), person = row.person()](const std::optional<UserStatistics> &stats) {
+        row.person().id, *this, [this, person = row.person()](const std::optional<UserStatistics> &stats) {
             ui.extension.setActivityIndicator(false);
             if (stats && isCurrent())
                 ui.extension.gotoScene(Screen::FriendProfile, slideLeft(FriendProfileParams{person, stats}));
-            else if (pressed)
-                pressed->reset();
         });
 }
 

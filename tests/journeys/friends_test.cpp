@@ -96,7 +96,14 @@ TEST_P(FriendScreens, AnUnknownAddressIsInvitedByMail)
 
 TEST_P(FriendScreens, AFriendsCardLeadsToTheirQuizzesAndBack)
 {
+    ScriptedServer faults(rig);
     App app(rig, service, GetParam(), "bo");
+    faults.intercept(app.engine().http, "GET quiz_sessions/stats.json", Scripted::noReply());
+    openFriends(app).tap("Ada Lindgren button").wait(1s).answer("OK");
+    EXPECT_TRUE(app.isOn(Screen::Friends));
+    EXPECT_FALSE(dynamic_cast<Button &>(app.find("Ada Lindgren button")).isEnabled())
+        << "a failed request leaves the button pressed until the list is built again";
+    app.openMenu("notifications").await(Screen::Notifications);
     openFriends(app).tap("Ada Lindgren button");
     app.await(Screen::FriendProfile).snap("friendProfile");
     EXPECT_TRUE(app.shows("Ada Lindgren") && app.shows("77 %"));
