@@ -10,7 +10,7 @@ namespace {
 constexpr PerDevice emptyTextSize{.phone = 45, .tablet = 37};
 constexpr auto fadeOutTime = 100ms;
 constexpr auto fadeInTime = 150ms;
-constexpr auto refreshTime = 1600ms;
+constexpr auto refreshTime = 1500ms;
 constexpr auto retryDelay = 250ms;
 constexpr auto barDelay = 1000ms;
 } // namespace
@@ -64,10 +64,9 @@ void NotificationsScene::willHide()
 {
     m_list->closeCompose();
     m_retry.cancel();
-    if (m_refresh.isActive()) {
-        m_refresh.cancel();
+    m_refresh.cancel();
+    if (std::exchange(m_isUpdating, false))
         ui.extension.setActivityIndicator(false);
-    }
 }
 
 void NotificationsScene::didHide()
@@ -118,13 +117,17 @@ void NotificationsScene::refreshWalls()
         return;
     }
     input().cancelTouches();
-    m_list->fadeTo(0, fadeOutTime);
-    ui.extension.setActivityIndicator(true, {.text = ui.text("updating"), .dim = 0.35});
-    m_refresh = after(refreshTime, [this] {
-        buildWallList();
-        m_list->setAlpha(0);
-        m_list->fadeTo(1, fadeInTime);
-        ui.extension.setActivityIndicator(false);
+    m_list->animate({.alpha = 0, .time = fadeOutTime, .block = true});
+    m_refresh = after(fadeOutTime, [this] {
+        ui.extension.setActivityIndicator(true, {.text = ui.text("updating"), .dim = 0.35});
+        m_isUpdating = true;
+        m_refresh = after(refreshTime, [this] {
+            buildWallList();
+            m_list->setAlpha(0);
+            m_list->fadeTo(1, fadeInTime);
+            m_isUpdating = false;
+            ui.extension.setActivityIndicator(false);
+        });
     });
 }
 

@@ -28,6 +28,7 @@ private:
     Ref<WallList> m_list;
     bool m_updatePending = false;
     Handle m_refresh;
+    bool m_isUpdating = false; ///< the indicator is up for a refresh
     Handle m_retry;
 };
 

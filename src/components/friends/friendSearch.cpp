@@ -12,7 +12,7 @@ constexpr PerDevice barHeight{.phone = 120, .tablet = 80};
 constexpr PerDevice fieldScale{.phone = 1, .tablet = 0.7};
 constexpr PerDevice fieldMargin{.phone = 20, .tablet = 35};
 constexpr PerDevice resultY{.phone = 357, .tablet = 318};
-constexpr PerDevice notFoundSize{.phone = 34, .tablet = 26};
+constexpr PerDevice notFoundSize{.phone = 34, .tablet = 24};
 constexpr double resultRoom = 150;
 constexpr auto fadeTime = 100ms;
 constexpr auto offerDelay = 250ms;

@@ -23,7 +23,7 @@ Button &WallLook::addButton(Group &parent, const Placement &placement, Ui &ui, c
                                        .height = button.height(),
                                        .cornerRadius = radius,
                                        .fill = fill,
-                                       .pressedFill = withAlpha(fill, fill.alphaF() - 0.25),
+                                       .pressedFill = withAlpha(fill, fill.alphaF() < 1 ? 0.5 : 0.8),
                                        .label = {.font = Font::Bold, .size = size, .maxWidth = button.width() - 12}});
     made.pressed.connect(made, [&ui] { ui.sfx.play(Sound::button2); });
     return made;

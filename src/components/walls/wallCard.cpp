@@ -67,6 +67,7 @@ void WallCard::addHeader(bool isOwner)
                                   m_ui.text(isOwner ? "by" : "from"), style);
     const double nameX = label.boundsInParent().right() + 8;
     style.color = accent::red;
+    style.size = 27 * m_look.headerFontScale;
     style.maxWidth = m_look.right() - m_look.button.width() - 10 - nameX;
     add<Text>({.x = nameX, .y = label.y(), .anchor = Anchor::left}, utils::cutText(senderName(m_wall.custom), 30),
               style);
@@ -192,7 +193,7 @@ void WallCard::addReplyBox()
     const double width = m_look.right() - m_look.left();
     const double height = m_replyRoom - m_look.button.height() - 2 * m_look.margin;
     const double y = -(m_look.button.height() + height) / 2 - m_look.margin;
-    m_replyBox->add<Rect>({.y = y}, width, height, white, m_look.radius);
+    m_replyBox->add<Rect>({.y = y}, width, height, WallLook::boxColor, m_look.radius);
     m_input = m_replyBox->add<TextInput>({.y = y}, TextInputStyle{.width = width - 10,
                                                                   .height = height - 10,
                                                                   .isMultiLine = true,
@@ -212,8 +213,10 @@ void WallCard::setSending(bool sending)
         m_spinner->remove();
     if (!sending)
         return;
-    m_spinner = m_ui.extension.newSpinner(
-        *this, {.x = m_reply->boundsInParent().left() - 35, .y = m_reply->y(), .scale = device().isTablet() ? 1 : 0.7});
+    m_spinner =
+        m_ui.extension.newSpinner(*this, {.x = m_reply->boundsInParent().left() - (device().isTablet() ? 30 : 35),
+                                          .y = m_reply->y(),
+                                          .scale = device().isTablet() ? 1 : 0.7});
     m_spinner->setTint(grey(0.3));
     m_spinner->start();
 }
