@@ -55,6 +55,8 @@ FriendRow::FriendRow(Group &parent, Ui &ui, Friend person, RowKind kind, bool is
                     .height = buttonSize.height(),
                     .cornerRadius = 10,
                     .fill = m_fill,
+                    // On the friends screen a class friend's orange button darkens while pressed.
+                    .pressedFill = kind == RowKind::View ? std::optional(accent::dark) : std::nullopt,
                     .label = {.font = Font::Bold, .size = friendFontSize(device(), isPlus ? 50 : 29)}});
     m_button->setName(shownName(m_person, "?") + " button");
     m_button->pressed.connect(*this, [&ui] { ui.sfx.play(Sound::button2); });
