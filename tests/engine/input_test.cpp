@@ -139,4 +139,19 @@ TEST_F(Touches, AlertsQueueCoverTheStageAndAnswerToKeys)
     EXPECT_FALSE(screen.hasAlert());
 }
 
+TEST(Alerts, StandOverTheMiddleOfTheWindow)
+{
+    // On the desktop edition the content area lies right of the middle, beside the docked menu.
+    Rig rig;
+    for (const Profile profile : {Profile::Desktop, Profile::Phone}) {
+        Driver screen{rig, profile};
+        screen.engine().alerts.setSystemActivityIndicator(true);
+        screen.engine().alerts.show({"Notice", "Saved.", {"OK"}});
+        screen.wait(200ms);
+        const double middle = screen.device().visibleArea().center().x();
+        EXPECT_NEAR(screen.find("Notice").contentBounds().center().x(), middle, 1) << nameOf(profile).toStdString();
+        EXPECT_NEAR(screen.find("OK").contentBounds().center().x(), middle, 1) << nameOf(profile).toStdString();
+    }
+}
+
 } // namespace vindolo::test

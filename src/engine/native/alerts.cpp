@@ -22,6 +22,14 @@ QString shortened(const QString &text, qsizetype limit)
     return text.left(text[limit].isLowSurrogate() ? limit - 1 : limit) + QChar(0x2026);
 }
 
+/// Like the system's own dialogs, over the middle of the window: on the desktop edition that is not the middle of the
+/// content area, which leaves room for the docked menu.
+Modal &overWindow(Modal &modal)
+{
+    modal.panel().setX(modal.device().visibleArea().center().x());
+    return modal;
+}
+
 int defaultButtonOf(const Alert &alert)
 {
     const int last = int(alert.buttons.size()) - 1;
@@ -55,7 +63,7 @@ void Alerts::enqueue(Entry entry)
 void Alerts::present()
 {
     const Alert &alert = m_queue.front().alert;
-    m_view = m_stage.system().add<Modal>({.alpha = 0.01}, 0.45);
+    m_view = overWindow(m_stage.system().add<Modal>({.alpha = 0.01}, 0.45));
     auto &card = m_view->panel().add<Group>();
     auto &paper = card.add<Rect>({.anchor = Anchor::top}, panelWidth, 0, white, 24);
 
@@ -116,7 +124,7 @@ void Alerts::setSystemActivityIndicator(bool on)
         return;
 
     constexpr int spokes = 12;
-    m_indicator = m_stage.system().add<Modal>({}, 0.4);
+    m_indicator = overWindow(m_stage.system().add<Modal>({}, 0.4));
     m_indicator->toBack();
     auto &wheel = m_indicator->panel().add<Group>();
     for (int spoke = 0; spoke < spokes; ++spoke)
