@@ -50,7 +50,8 @@ void NotificationsScene::didShow()
         const Alert question{.title = ui.text("alert_notice"),
                              .message = ui.text("alert_delete_notification"),
                              .buttons = {ui.text("clear_all"), ui.text("ok")},
-                             .cancelButton = 1};
+                             .cancelButton = 1,
+                             .defaultButton = 1}; // Return only closes the notice; clearing takes a tap
         ui.engine.alerts.show(question, whileShown(), [this](int button) {
             if (button == 0)
                 deleteAllWalls();

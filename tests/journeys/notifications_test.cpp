@@ -116,6 +116,8 @@ TEST_P(Walls, WhatIsSwipedAwayOrClearedStaysAwayAfterARestart)
 
     app.tapKey("delete").press(Qt::Key_Escape);
     EXPECT_TRUE(app.wait(1s).showsPart("Listen Closely"));
+    app.tapKey("delete").press(Qt::Key_Return); // the notice's OK, not the clearing beside it
+    EXPECT_TRUE(app.wait(1s).showsPart("Listen Closely") && !app.hasAlert());
     app.tapKey("delete").answer(app.text("clear_all")).snap("notifications-empty");
     EXPECT_TRUE(app.shows(app.text("no_notifications_found")));
     openWalls(app.start().await(Screen::Library)).wait(5s);

@@ -33,6 +33,8 @@ Modal &overWindow(Modal &modal)
 int defaultButtonOf(const Alert &alert)
 {
     const int last = int(alert.buttons.size()) - 1;
+    if (alert.defaultButton && *alert.defaultButton >= 0 && *alert.defaultButton <= last)
+        return *alert.defaultButton;
     return last > 0 && last == alert.cancelButton ? last - 1 : last;
 }
 } // namespace

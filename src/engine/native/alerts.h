@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 
 namespace vindolo {
 
@@ -14,6 +15,8 @@ struct Alert {
     QString message;
     QStringList buttons;  ///< one to three
     int cancelButton = 0; ///< what Escape presses; Return presses the last of the others
+    /// What Return presses instead, for an alert whose other button must not be the easy one.
+    std::optional<int> defaultButton;
 };
 
 class Alerts {
