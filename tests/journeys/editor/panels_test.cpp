@@ -205,6 +205,19 @@ TEST_P(Editing, TheRecorderKeepsOnlyWhatIsWorthKeeping)
     app.holdAt(app.reach("sound_recordOff"), 26s).snap("editor-sound-playing");
     EXPECT_NEAR(app.engine().audio.load(file)->duration().count(), 24930, 50);
     EXPECT_TRUE(page.surface.soundUpdate);
+
+    // Each drag of the icon counts on its own: two small ones are no change, a longer one is.
+    const auto nudge = [&](double by) {
+        const QPointF at = page.surface.topmost(Kind::Sound)->position();
+        app.drag(onCanvas(at.x(), at.y()), onCanvas(at.x() + by, at.y()));
+        return page.surface.topmost(Kind::Sound)->position().x() - at.x();
+    };
+    page.surface.update = false;
+    EXPECT_NEAR(nudge(4), 4, 0.5);
+    EXPECT_NEAR(nudge(4), 4, 0.5);
+    EXPECT_FALSE(page.surface.update);
+    nudge(6);
+    EXPECT_TRUE(page.surface.update);
     app.tap("sound_stop").tap("sound_play").tap("thrash");
     EXPECT_FALSE(app.engine().audio.isPlaying(1));
     EXPECT_FALSE(app.engine().files.exists(file) || page.surface.soundUpdate || page.surface.topmost(Kind::Sound));

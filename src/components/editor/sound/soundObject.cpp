@@ -33,11 +33,15 @@ void SoundElement::setEnabled(bool enabled)
     m_dragging.release();
     if (!enabled)
         return;
-    makeDraggable(*this, m_dragging, [this, from = position()] {
-        const QPointF travel = position() - from;
+    // Each drag counts from where its own touch began, so that a tap after a save is no change.
+    const auto origin = std::make_shared<QPointF>();
+    const auto follow = [this, origin](const Touch &touch) {
+        const QPointF travel = travelIn(*parent(), touch);
+        setPosition(*origin + travel);
         if (std::max(std::abs(travel.x()), std::abs(travel.y())) > dragThreshold)
             surface().update = true;
-    });
+    };
+    onDrag(*this, m_dragging, {.began = [this, origin](const Touch &) { *origin = position(); }, .moved = follow});
 }
 
 void SoundElement::setHighlighted(bool highlighted)
