@@ -270,7 +270,7 @@ void LibraryScene::reloadQuizList(const std::optional<QString> &text)
     if (!m_author.isEmpty()) {
         query.authorId = m_author;
     } else if (m_channel) {
-        query.channelShortName = *m_channel;
+        query.channelShortName = m_channel;
         m_bar.field().setText('@' + *m_channel);
     } else if (const auto group = pickedClass()) {
         query.q = m_searchText;

@@ -30,16 +30,17 @@ void LibraryRequests::getIndex(const LibraryQuery &query, Owner &owner, const Re
     };
 
     m_pending.cancel();
+    Request request = m_frame.get("quizzes.json");
+    request.query("page", query.page)
+        .query("per_page", query.perPage)
+        .queryIfSet("q", query.q)
+        .queryIfSet("visibility", query.visibility ? spell(*query.visibility) : QString())
+        .queryIfSet("language_code", isBrowsing ? m_frame.ui.language.tagsCode() : QString())
+        .queryIfSet("author_id", query.authorId);
+    if (query.channelShortName)
+        request.query("channel%5Bshort_name%5D", *query.channelShortName);
     m_pending =
-        m_frame.get("quizzes.json")
-            .query("page", query.page)
-            .query("per_page", query.perPage)
-            .queryIfSet("q", query.q)
-            .queryIfSet("visibility", query.visibility ? spell(*query.visibility) : QString())
-            .queryIfSet("language_code", isBrowsing ? m_frame.ui.language.tagsCode() : QString())
-            .queryIfSet("author_id", query.authorId)
-            .queryIfSet("channel%5Bshort_name%5D", query.channelShortName)
-            .queryIfSet("group_ids[]", query.groupId)
+        request.queryIfSet("group_ids[]", query.groupId)
             .fixedQuery(sortClause(isBrowsing ? query.sort : LibrarySort::Recent, m_frame.ui.clock.epochSeconds()))
             .except(forbiddenIsEmpty)
             .report(Report::AlertOnly)

@@ -16,7 +16,7 @@ struct LibraryQuery {
     std::optional<Visibility> visibility;
     LibrarySort sort = LibrarySort::Recent; ///< counts only in the public list without search words
     QString authorId;
-    QString channelShortName;
+    std::optional<QString> channelShortName; ///< sent even when empty: "@" alone names no channel
     QString groupId;
 };
 

@@ -41,6 +41,9 @@ TEST_P(Browsing, SortsAndSearchesByTextTagAndChannel)
     EXPECT_TRUE(app.showsPart("@") && app.shows("Capitals of the World") && cardCount(app) == 2);
     search(app, "@" + service.user("bo")["roles"][0]["channel"]["short_name"].toString() + '\n');
     EXPECT_TRUE(app.shows("Listen Closely") && cardCount(app) == 2);
+    search(app, "@\n");
+    EXPECT_TRUE(lastQuery(app).contains("channel%5Bshort_name%5D=&"));
+    EXPECT_TRUE(app.shows(app.text("no_quizzes_found")) && cardCount(app) == 0) << "\"@\" alone names no channel";
     EXPECT_TRUE(app.isUsable());
 
     if (!app.device().isDesktop())

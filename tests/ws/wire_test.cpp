@@ -252,6 +252,8 @@ TEST_F(Wire, ListsAndWalls)
         {library({.sort = Popular, .authorId = "u2", .channelShortName = "b o", .groupId = "g1"}),
          {{"GET quizzes.json?page=0&per_page=10&author_id=u2&channel%5Bshort_name%5D=b%20o&group_ids[]=g1"
            "&sort=published_at:desc&~"}}},
+        {library({.channelShortName = ""}),
+         {{"GET quizzes.json?page=0&per_page=10&channel%5Bshort_name%5D=&sort=published_at:desc&~"}}},
         {[&] { client.channel.getIndex(3, 20, owner, {}); }, {{ownPage.arg(20).arg(3), {}, 60s, typed}}},
         {[&] { client.channel.updateIndex({}, owner, {}); }, {{ownPage.arg(10).arg(0), {}, 60s, typed}}},
         {[&] { client.channel.getGroups(owner, {}); }, {{"GET quiz_channel/c2/groups?~"}}},
