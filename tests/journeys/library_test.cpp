@@ -74,6 +74,12 @@ TEST_P(Browsing, PagesAfterAFailureAndRefreshesWhenPulled)
     service.publish("bo", "Hot off the press");
     app.drag(top, bottom);
     EXPECT_TRUE(app.shows("Hot off the press") && app.isUsable());
+    const Node *fresh = app.find("Hot off the press").parent();
+    EXPECT_EQ(std::ranges::count_if(app.findAll("assets/star_2.png"),
+                                    [fresh](const Node *star) { return star->parent()->parent() == fresh; }),
+              5)
+        << "a quiz that nobody has rated yet shows five empty stars";
+    app.snap("library-refreshed");
     const qsizetype requests = app.sent("GET", "/quizzes.json?").size();
     app.drag(top, bottom).wait(3s);
     EXPECT_EQ(app.sent("GET", "/quizzes.json?").size(), requests)

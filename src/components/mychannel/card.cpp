@@ -81,8 +81,7 @@ void QuizCard::addTexts(bool hasStats, const CardOptions &options)
                                TextStyle{.size = 25, .color = ink});
     const QString name = data.displayAuthor.displayName.isEmpty() ? "?" : data.displayAuthor.displayName;
     double nameEnd = right;
-    if (options.showsStars
-        && data.numberOfStars > 0) { // beside the author, where they cannot hide the cover's own text
+    if (options.showsStars) { // beside the author, where they cannot hide the cover's own text; unrated, all empty
         auto &stars = add<Stars>({.y = by.y(), .scale = 0.62}, m_ui, data.numberOfStars);
         stars.moveBy(right - stars.boundsInParent().right(), 0);
         nameEnd = stars.boundsInParent().left() - 10;
