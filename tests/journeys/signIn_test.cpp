@@ -59,7 +59,12 @@ TEST_F(Journey, ASignUpTellsWhatIsTakenInTheUsersLanguage)
 TEST_F(Journey, AWrongPasswordLeavesTheFormReadyForAnotherTry)
 {
     App app(rig, service, Profile::Desktop);
-    app.start().await(Screen::Login).type("ada\nwrong\n");
+    app.start().await(Screen::Login).type("ada\nabc\n");
+    EXPECT_EQ(app.alert().message, app.text("password_to_short"));
+    app.answer(app.text("ok"));
+    EXPECT_EQ(app.engine().stage.input().keyboardFocus(), nullptr)
+        << "Return in the password field lets go of the keyboard";
+    app.fill(app.text("password"), "wrong").type("\n");
     EXPECT_EQ(app.alert().message, app.text("unknown_username_or_password"));
     app.press(Qt::Key_Return);
     app.tapKey("forgot_password");

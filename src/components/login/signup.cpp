@@ -35,8 +35,12 @@ SignupForm::SignupForm(Group &parent, Ui &ui, ws::Connect &connect)
             m_password->focus();
     });
     m_password->submitted.connect(*this, [this] {
-        if (!utils::isBlank(m_password->text()))
-            isLoginState() ? submit() : m_email->focus();
+        if (utils::isBlank(m_password->text()))
+            return;
+        if (!isLoginState())
+            return m_email->focus();
+        input().dismissKeyboard();
+        submit();
     });
     m_email->submitted.connect(*this, [this] { input().dismissKeyboard(); });
 
