@@ -9,6 +9,7 @@ constexpr PerDevice barHeight{.phone = 120, .tablet = 80};
 constexpr PerDevice contentScale{.phone = 1, .tablet = 0.6};
 constexpr double margin = 20;
 constexpr double controlSize = 80;
+constexpr QSizeF controlHitArea{130, 110};
 constexpr double schoolTabWidth = 202;
 constexpr double tabGap = 16;
 constexpr double tabletSortLabelWidth = 400;
@@ -79,7 +80,7 @@ double SearchBar::buildTabs(bool isSchool, double room)
 
 void SearchBar::buildField(double left, double right)
 {
-    auto &field = m_row.add<SearchField>({.x = left}, m_ui, right - left);
+    auto &field = m_row.add<SearchField>({.x = left}, m_ui, right - left, controlHitArea);
     field.clearPressed.connect(*this, [this] { controlPressed.emit(); });
     field.clearReleased.connect(*this, [this] { controlReleased.emit(Control::Clear); });
     m_field = &field.input;
@@ -92,7 +93,7 @@ void SearchBar::addControl(Control control, double x, const QString &frame)
     auto &icon = button.add<Image>({.scale = 0.8}, m_ui.frame(frame));
     icon.setTint(dark);
     const auto shade = [&square](bool down) { square.setFill(down ? grey(0.7) : light); };
-    button.setHitArea(120, 110);
+    button.setHitArea(controlHitArea.width(), controlHitArea.height());
     button.onPress({.pressed =
                         [this, shade] {
                             shade(true);

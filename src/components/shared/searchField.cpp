@@ -7,7 +7,7 @@ constexpr QColor restingTint = grey(0.45);
 constexpr QColor pressedTint = grey(0.7);
 } // namespace
 
-SearchField::SearchField(Group &parent, Ui &ui, double width)
+SearchField::SearchField(Group &parent, Ui &ui, double width, QSizeF clearHitArea)
     : Group(parent),
       input(add<TextInput>(
           {.x = 8, .anchor = Anchor::left},
@@ -17,7 +17,7 @@ SearchField::SearchField(Group &parent, Ui &ui, double width)
     auto &button = add<Group>({.x = width - fieldHeight / 2 - 4});
     auto &icon = button.add<Image>({.scale = 0.67}, ui.frame("library_x2"));
     icon.setTint(restingTint);
-    button.setHitArea(100, 110);
+    button.setHitArea(clearHitArea.width(), clearHitArea.height());
     button.onPress({.pressed =
                         [this, &ui, &icon] {
                             icon.setTint(pressedTint);

@@ -11,7 +11,7 @@ public:
     static constexpr double fieldHeight = 80;
 
     /// Its origin is the middle of its left edge.
-    SearchField(Group &parent, Ui &ui, double width);
+    SearchField(Group &parent, Ui &ui, double width, QSizeF clearHitArea = {100, 110});
 
     TextInput &input;
 
