@@ -208,6 +208,7 @@ void LibraryScene::useControl(SearchBar::Control control)
         m_bar.setOpen(false, true, [this] {
             clearFilters();
             reloadQuizList("");
+            ui.extension.setActivityIndicator(false); // the list comes back as it was, without a word about it
         });
         break;
     case SearchBar::Control::Clear: {
