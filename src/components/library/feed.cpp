@@ -139,6 +139,9 @@ void LibraryFeed::refresh()
     m_list->showRefreshing(true);
     after(refreshStep, [this] { refreshDue.emit(); });
     after(2 * refreshStep, [this] {
+        if (m_list)
+            m_list->showRefreshing(false);
+        m_ui.extension.setActivityIndicator(false);
         m_isRefreshing = false;
         m_ui.extension.block(false);
     });
