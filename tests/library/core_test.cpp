@@ -1,3 +1,4 @@
+#include "components/library/feed.h"
 #include "components/mychannel/card.h"
 #include "engine/net/address.h"
 #include "library/mouseScrollView.h"
@@ -75,6 +76,24 @@ TEST(Card, CountsAndTagsAreShortened)
     EXPECT_EQ(tagsText({}), "#");
     EXPECT_EQ(tagsText({word + "bc"}), '#' + word + "bc");
     EXPECT_EQ(tagsText({word, "b"}), '#' + word + "..");
+}
+
+TEST(Card, OnlyQuizzesInTheirPublicationWindowBecomeCards)
+{
+    constexpr qint64 now = 1'000'000;
+    const auto at = [](qint64 seconds) { return std::optional<Timestamp>(seconds * 1000); };
+    QuizIndexPage reply{.page = {{.id = "open"},
+                                 {.id = "since now", .publishedAt = at(now), .expiredAt = at(now)},
+                                 {.id = "not yet", .publishedAt = at(now + 1)},
+                                 {.id = "over", .publishedAt = at(now - 10), .expiredAt = at(now - 1)},
+                                 {.id = "running", .publishedAt = at(now - 10), .expiredAt = at(now + 10)}},
+                        .totalCount = 40};
+    dropUnpublished(reply, now);
+    QStringList kept;
+    for (const QuizSummary &quiz : reply.page)
+        kept << quiz.id;
+    EXPECT_EQ(kept, (QStringList{"open", "since now", "running"}));
+    EXPECT_EQ(reply.totalCount, 38) << "each dropped entry is one fewer to page for";
 }
 
 TEST(Wheel, GoesFurtherTheQuickerItTurnsAndReportsTheEnd)
