@@ -14,6 +14,7 @@ constexpr PerDevice listTop{.phone = 396, .tablet = 371};
 constexpr PerDevice firstRowY{.phone = 80, .tablet = 70};
 constexpr PerDevice rowPitch{.phone = 120, .tablet = 105};
 constexpr double nextPageAdvance = 450;
+constexpr double endRoom = 700; // below the last row
 constexpr auto nextPageTime = 600ms;
 constexpr auto countDelay = 100ms;
 constexpr auto rowStagger = 30ms;
@@ -112,6 +113,7 @@ void SessionsScene::buildList()
 void SessionsScene::addRows(const std::vector<HistoryEntry> &entries)
 {
     const auto nextY = [this] { return device().pick(firstRowY) + double(m_rows.size()) * device().pick(rowPitch); };
+    const auto lastY = [this] { return m_rows.empty() ? 0.0 : m_rows.back()->y(); };
     for (const HistoryEntry &entry : entries) {
         if (!stats::isListed(entry))
             continue;
@@ -120,14 +122,16 @@ void SessionsScene::addRows(const std::vector<HistoryEntry> &entries)
                            [this, entry] { app.opener.openSessionResult(entry.quizId, entry.id, Screen::Sessions); });
         m_rows.push_back(&row);
     }
-    // Even a page of few finished runs has an end to scroll to, or the pages after it could never be reached.
-    m_list->setScrollHeight(std::max(nextY(), m_list->height() + 1));
+    // The last row can be pushed well up the screen. Even a page of few finished runs has an end to scroll to, or
+    // the pages after it could never be reached.
+    const double height = m_rows.empty() ? m_list->height() : lastY() + endRoom - device().offsetY();
+    m_list->setScrollHeight(std::max(height, m_list->height() + 1));
 }
 
 void SessionsScene::countUpAll()
 {
     for (RunRow *row : m_rows)
-        row->countUp(countDelay + std::min(int(m_rows.size()), pageSize) * rowStagger);
+        row->countUp(countDelay + int(m_rows.size()) * rowStagger);
 }
 
 } // namespace vindolo

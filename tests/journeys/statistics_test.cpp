@@ -225,6 +225,9 @@ TEST_F(StatisticsFaults, TheHistoryPagesAndAsksAgainAfterAFailure)
     scrollUntil([] { return false; });
     EXPECT_EQ(ada.findAll("Run 53").size(), 1);
     EXPECT_EQ(faults.received.size(), 4);
+    // At the end of the list the last run has room below it to come up under the totals.
+    const double lastRow = ada.find("Run 53").contentBounds().center().y();
+    EXPECT_LT(lastRow, ada.engine().device.height() / 2);
 }
 
 } // namespace vindolo::test
