@@ -22,6 +22,7 @@ constexpr double firstRowY = 40;
 constexpr double rowPitch = 67;
 constexpr QColor ink = grey(0.2);
 constexpr auto barStagger = 200ms;
+constexpr double endRoom = 600; // below the last pupil
 
 constexpr double nameLeft = 50;
 constexpr double triesRight = 385;
@@ -81,9 +82,8 @@ void ClassStatsScene::build(const ClassScores &scores)
 {
     addHeading();
     addColumnHeads();
-    auto &list = m_report.add<ScrollView>(
-        {}, QRectF(0, listTop, Device::designWidth, device().height() - listTop),
-        ScrollStyle{.friction = 0.9, .maxVelocity = 10, .endPadding = buttonBarHeight + firstRowY});
+    auto &list = m_report.add<ScrollView>({}, QRectF(0, listTop, Device::designWidth, device().height() - listTop),
+                                          ScrollStyle{.friction = 0.9, .maxVelocity = 10, .endPadding = endRoom});
     int index = 0;
     for (const ClassScore &score : scores.page)
         addRow(list.content(), score, index++);

@@ -5,6 +5,7 @@ namespace vindolo {
 namespace {
 constexpr PerDevice buttonWidth{.phone = 360, .tablet = 400};
 constexpr double buttonMargin = 30;
+constexpr auto turnDelay = 50ms;
 constexpr auto turnTime = 600ms;
 } // namespace
 
@@ -29,7 +30,13 @@ IntervalSheet::IntervalSheet(Group &parent, Ui &ui, Gui &gui)
 void IntervalSheet::addEnd(End &end, double x)
 {
     end.button = &addButton(x, device().pick(buttonWidth), {}, Sound::button6);
-    end.button->released.connect(*this, [this, &end] { activate(end, turnTime); });
+    // A touch darkens both ends; the touched one lights up as the wheel turns to it.
+    end.button->pressed.connect(*this, [this] {
+        m_from.button->setFill(palette::darkGrey);
+        m_to.button->setFill(palette::darkGrey);
+    });
+    end.button->released.connect(*this, [this, &end] { after(turnDelay, [this, &end] { activate(end, turnTime); }); });
+    end.button->cancelled.connect(*this, [this] { m_active->button->setFill(palette::link); });
     relabel(end);
 }
 
