@@ -16,6 +16,7 @@ constexpr auto departureDelay = 200ms;
 // A page that has loaded gets a moment to lay itself out.
 constexpr auto indicatorLinger = 900ms;
 constexpr auto revealDelay = 1000ms;
+constexpr auto leavingFade = 100ms;
 } // namespace
 
 PlayScene::PlayScene(Group &parent, Context &context)
@@ -139,7 +140,7 @@ void PlayScene::obey(const WebPageMessage &message)
     if (message.speak)
         ui.tts.speak(*message.speak);
     else if (app.storage.currentQuizData)
-        ui.extension.gotoScene(Screen::Share, slideLeft(ShareParams{ShareParams::From::Play, message.battleId}));
+        leaveFor(Screen::Share, slideLeft(ShareParams{ShareParams::From::Play, message.battleId}));
 }
 
 void PlayScene::follow(const WebLink &link, const QString &address)
@@ -147,7 +148,7 @@ void PlayScene::follow(const WebLink &link, const QString &address)
     const auto departTo = [this](Screen screen, const std::any &params) {
         m_departure.cancel();
         m_departure = clock().after(departureDelay, whileShown(),
-                                    [this, screen, params] { ui.extension.gotoScene(screen, slideRight(params)); });
+                                    [this, screen, params] { leaveFor(screen, slideRight(params)); });
     };
     switch (link.kind) {
     case WebLink::Kind::Load:
@@ -183,8 +184,17 @@ void PlayScene::endWait()
 void PlayScene::goBack()
 {
     m_webView.stop();
-    ui.extension.gotoScene(m_backTarget.value_or(Screen::Library),
-                           slideRight(m_backTarget == Screen::Library ? std::any() : Back{}));
+    leaveFor(m_backTarget.value_or(Screen::Library), slideRight(m_backTarget == Screen::Library ? std::any() : Back{}));
+}
+
+/// On the desktop the page fades out before the scene changes.
+void PlayScene::leaveFor(Screen screen, const SceneChange &change)
+{
+    if (!device().isDesktop())
+        return ui.extension.gotoScene(screen, change);
+    m_webView.stopAnimations();
+    m_webView.fadeTo(0, leavingFade,
+                     whileShown().guard([this, screen, change] { ui.extension.gotoScene(screen, change); }));
 }
 
 } // namespace vindolo

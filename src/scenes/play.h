@@ -34,6 +34,7 @@ private:
     void reveal();
     void endWait();
     void goBack();
+    void leaveFor(Screen screen, const SceneChange &change);
 
     WebView &m_webView;
     Ref<Group> m_playerBackground;

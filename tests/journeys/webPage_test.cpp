@@ -74,6 +74,18 @@ TEST_F(WebSitePage, APageThatCannotBeShownLeavesTheWayBackOpen)
     app.tapKey("back").await(Screen::Library);
 }
 
+TEST_F(WebSitePage, OnTheDesktopThePageFadesOutBeforeTheScreenChanges)
+{
+    App desk(rig, service, Profile::Desktop, "ada");
+    openResultPage(desk);
+    const Node &page = desk.find("web page");
+    desk.tapKey("back").wait(50ms);
+    EXPECT_TRUE(desk.isOn(Screen::Play));
+    EXPECT_LT(page.alpha(), 1);
+    desk.await(Screen::Library);
+    EXPECT_EQ(page.alpha(), 0);
+}
+
 struct RealBrowser : JourneyOnEach {
     Desktop desktop{VINDOLO_BUILD_DIR "/lib/vindolo"};
 };
