@@ -17,14 +17,14 @@ add_compile_definitions(QT_NO_KEYWORDS QT_NO_FOREACH)
 if(VINDOLO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        # GCC 12's leak checker guesses where the thread-local block of a library loaded after start lies, and
-        # now and then guesses an address that is not mapped and crashes at exit, after the tests have passed.
-        # The JPEG decoder is such a library (Qt's image plugin brings it in). Loaded at start, its block lies
-        # among the others, whose extent the checker knows.
-        find_library(VINDOLO_JPEG_RUNTIME NAMES libjpeg.so.62 jpeg REQUIRED)
-        add_link_options(-Wl,--no-as-needed ${VINDOLO_JPEG_RUNTIME} -Wl,--as-needed)
-    endif()
+    # The leak checker guesses where the thread-local block of a library loaded after start lies, and now and then
+    # guesses an address that is not mapped and crashes at exit, after the tests have passed. Loaded at start, such
+    # a library's block lies among the others, whose extent the checker knows; so the sanitized build links every
+    # library with thread-local storage that Qt's plugins, the media framework and the browser engine bring in later.
+    execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/late-tls-libraries
+                    OUTPUT_VARIABLE VINDOLO_LATE_TLS_LIBRARIES OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "\n" ";" VINDOLO_LATE_TLS_LIBRARIES "${VINDOLO_LATE_TLS_LIBRARIES}")
+    add_link_options(-Wl,--no-as-needed ${VINDOLO_LATE_TLS_LIBRARIES} -Wl,--as-needed)
 endif()
 
 if(VINDOLO_FUZZ)
