@@ -44,6 +44,21 @@ TEST(Utils, TimesAnglesColoursAndAddresses)
     EXPECT_EQ(utils::extractFilenameFromUrl("http://h/own/abc.def.jpg", true), "abc");
 }
 
+TEST(Utils, BoundsInEitherOrderAndBase64LongerThanAChunk)
+{
+    const std::tuple<double, double, double, double> clamps[] = {{5, 10, 0, 5}, {-1, 10, 0, 0}, {11, 0, 10, 10}};
+    for (const auto &[value, min, max, clamped] : clamps)
+        EXPECT_EQ(utils::clamp(value, min, max), clamped) << value << ' ' << min << ' ' << max;
+
+    const QByteArray picture = QByteArray("\x89PNG\r\n\x1a\n\0", 9).repeated(70);
+    const QString text = picture.toBase64();
+    ASSERT_GT(text.size(), 2 * 384);
+    EXPECT_EQ(utils::base64decode(text), picture);
+    // An incomplete group at the end is dropped, not decoded into a stray byte.
+    EXPECT_EQ(utils::base64decode(text + "QU"), picture);
+    EXPECT_EQ(utils::base64decode("QUJDRA=="), "ABCD");
+}
+
 TEST(Links, DecodeOnlyWhatIsComplete)
 {
     const auto own = [](QString json) { return "vindolo://" + urlEscape(json.replace('\'', '"')); };

@@ -55,7 +55,7 @@ TEST_F(LocalStore, TheStateKeepsItsFormatWithoutTheAvatarAndIsPrivate)
 TEST_F(LocalStore, DeletingTakesExactlyWhatBelongsToTheQuestionOrQuiz)
 {
     ASSERT_TRUE(storage.saveQuiz({.id = "q"}));
-    for (const char *name : {"p.jpg", "s.wav", "converted/abc.mp3", "a.jpg", "upload.jpg"})
+    for (const char *name : {"p.jpg", "s.wav", "converted/abc.mp3", "a.jpg", "upload.jpg", ".DS_Store"})
         write(QString("quizzes/q/") + name, "bytes");
     storage.renameResourceFile("q", "upload.jpg", "http://s/own/other.jpg");
     storage.deleteQuestion(
