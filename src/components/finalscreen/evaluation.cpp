@@ -71,7 +71,10 @@ double Evaluation::buildSolo()
     const double nameScale = headingScale(name);
     name.setScale(std::max(nameScale - 0.3, 0.05));
 
-    Text &explanation = addExplanation({.x = device().width()}, band.explanation);
+    // It waits one content width to the right, and at least wholly outside the part, where the desktop's narrow
+    // column would leave its first words in view.
+    Text &explanation =
+        addExplanation({.x = std::max(device().width(), (partWidth + textWidth) / 2)}, band.explanation);
     const double room = std::max(explanation.height(), lowestExplanation);
     explanation.setY(headingY + 70 + room / 2);
 
