@@ -14,11 +14,13 @@ private:
     void didShow() override;
     void willHide() override;
 
+    void followMenu(const MenuEvent &event);
     void showPage();
     void showVideo();
     void finish();
 
     Ref<Node> m_player;
+    Handle m_slide;
     bool m_isMenuOpen = false;
 };
 

@@ -55,9 +55,14 @@ TEST_P(TutorialVideo, IsOfferedOnceAndLeadsToANewFrontPage)
 {
     App ada(rig, service, GetParam(), "ada");
     ada.openMenu("create_quiz").answer(ada.text("yes"));
-    ada.await(Screen::Tutorial).snap("tutorial").tap("menu_button").wait(20s);
+    Node &video = ada.await(Screen::Tutorial).snap("tutorial").find("tutorial player");
+    const double home = video.x();
+    ada.tap("menu_button").wait(20s).snap("tutorial-menu");
     EXPECT_TRUE(ada.isOn(Screen::Tutorial)) << "the video pauses while the menu is open";
+    EXPECT_DOUBLE_EQ(video.x(), home + ada.device().width() / (ada.device().isTablet() ? 1.8 : 1.3));
     ada.context().menu.hide();
+    ada.wait(700ms);
+    EXPECT_DOUBLE_EQ(video.x(), home) << "and comes back";
     ada.await(Screen::New).wait(2s);
     EXPECT_FALSE(ada.hasAlert());
     EXPECT_TRUE(ada.shows(ada.text("create_quiz_card")));
