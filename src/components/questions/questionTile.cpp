@@ -4,9 +4,12 @@ namespace vindolo {
 
 namespace {
 constexpr QSizeF shownSize = QuestionTile::pictureSize * QuestionTile::pictureScale;
+constexpr double cornerRadius = 9; // that of the mask
+// A little smaller than the picture, so that it shows only at the right and the bottom.
+constexpr QSizeF shadowSize = QuestionTile::pictureSize * 1.7;
+constexpr double shadowCorner = 8;
 constexpr QPointF shadowOffset{8, 10};
 constexpr QColor shadowColor = grey(0.3);
-constexpr double cornerRadius = 9; // that of the mask
 constexpr int wobbleReach = 3;
 constexpr auto wobblePeriod = 40ms;
 } // namespace
@@ -14,8 +17,8 @@ constexpr auto wobblePeriod = 40ms;
 QuestionTile::QuestionTile(Group &parent, Ui &ui, Kind kind)
     : Group(parent), m_ui(ui), m_kind(kind), m_body(add<Group>())
 {
-    m_shadow = &m_body.add<Rect>({.x = shadowOffset.x(), .y = shadowOffset.y(), .alpha = 0.2}, shownSize.width(),
-                                 shownSize.height(), shadowColor, cornerRadius);
+    m_shadow = &m_body.add<Rect>({.x = shadowOffset.x(), .y = shadowOffset.y(), .alpha = 0.2}, shadowSize.width(),
+                                 shadowSize.height(), shadowColor, shadowCorner);
     m_body.add<Rect>({}, shownSize.width(), shownSize.height(), grey(0.9), cornerRadius);
     m_picture = &m_body.add<Image>({}, Picture(), shownSize.width(), shownSize.height());
     if (kind == Kind::Add)
