@@ -18,7 +18,10 @@ constexpr auto barReturnTime = 350ms;
 } // namespace
 
 CreateScene::CreateScene(Group &parent, Context &context)
-    : WizardScene(parent, context), m_pageLayer(add<Group>()), m_picker(add<TemplatePicker>({}, ui))
+    : WizardScene(parent, context),
+      m_pageLayer(add<Group>()),
+      m_picker(add<TemplatePicker>({}, ui)),
+      m_logoLayer(add<Group>()) // the style's strip stays clear of the picker's dim
 {
     m_picker.picked.connect(*this, [this](AnswerLayout layout) {
         if (m_page)
@@ -47,7 +50,8 @@ void CreateScene::willShow()
     m_pageLayer.clear();
     m_page =
         m_pageLayer.add<QuestionPageView>({}, editorServices(), sheet, app.storage.currentQuizId, storedQuestion());
-    m_pageLayer.add<LogoBar>({}, ui, sheet);
+    m_logoLayer.clear();
+    m_logoLayer.add<LogoBar>({}, ui, sheet);
     m_page->changed.connect(whileShown(), [this] {
         m_hasUnsavedChanges = true;
         showSaveState();
@@ -92,6 +96,7 @@ void CreateScene::willHide()
 void CreateScene::didHide()
 {
     m_pageLayer.clear();
+    m_logoLayer.clear();
 }
 
 void CreateScene::deleteAnswers(const Action &done)

@@ -35,6 +35,7 @@ private:
 
     Group &m_pageLayer;
     TemplatePicker &m_picker;
+    Group &m_logoLayer;
     Ref<QuestionPageView> m_page;
     QString m_questionId;
     bool m_hasUnsavedChanges = false;
