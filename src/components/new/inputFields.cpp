@@ -5,13 +5,15 @@
 namespace vindolo {
 
 namespace {
-constexpr double boxWidth = 770;
+constexpr double titleWidth = 771;
+constexpr double descriptionWidth = 770;
 constexpr double titleTop = -225;
 constexpr double titleHeight = 90;
 constexpr double descriptionTop = -125;
 constexpr double descriptionHeight = 200;
 constexpr double grownDescriptionHeight = 389;
 constexpr double padding = 20;
+constexpr double placeholderAlpha = 0.4;
 constexpr auto focusGrace = 200ms; // for the other field to take the keyboard
 } // namespace
 
@@ -22,36 +24,41 @@ InputFields::Manner InputFields::liveManner(const Ui &ui)
             .descriptionPlaceholder = ui.text("write_quiz_description_here"),
             .titleSize = device.pick({.phone = 45, .tablet = 36}),
             .descriptionSize = device.pick({.phone = 40, .tablet = 32}),
+            .textAlpha = 0.8,
             .focusDelay = device.isDesktop() ? 100ms : 800ms,
             .grows = device.isTablet() && !device.isDesktop(),
-            .endsWithFocus = device.isMobile()};
+            .endsWithFocus = device.isMobile(),
+            // On the desktop edition the page stays where it is, and there is no keyboard to send away.
+            .hasKeyboardButton = !device.isDesktop()};
 }
 
 InputFields::InputFields(Group &parent, Ui &ui) : InputFields(parent, ui, liveManner(ui)) {}
 
 InputFields::InputFields(Group &parent, Ui &ui, const Manner &manner) : Group(parent), m_ui(ui), m_manner(manner)
 {
-    m_title = addField(titleTop, titleHeight,
+    m_title = addField(titleTop, titleWidth, titleHeight,
                        {.font = Font::Bold, .size = manner.titleSize, .placeholder = manner.titlePlaceholder});
     m_description =
-        addField(descriptionTop, descriptionHeight + device().offsetY(),
+        addField(descriptionTop, descriptionWidth, descriptionHeight + device().offsetY(),
                  {.isMultiLine = true, .size = manner.descriptionSize, .placeholder = manner.descriptionPlaceholder});
     addKeyboardButton();
     setEditable(false);
 }
 
-InputFields::Field InputFields::addField(double top, double height, const TextInputStyle &style)
+InputFields::Field InputFields::addField(double top, double width, double height, const TextInputStyle &style)
 {
     TextInputStyle sized = style;
-    sized.width = boxWidth;
+    sized.width = width;
     sized.height = height;
     sized.padding = padding;
+    sized.color = withAlpha(sized.color, m_manner.textAlpha);
+    sized.placeholderAlpha = placeholderAlpha;
 
     const Placement place{.y = top, .anchor = Anchor::top};
-    auto &box = add<Rect>(place, boxWidth, height, transparent, 8);
+    auto &box = add<Rect>(place, width, height, transparent, 8);
     auto &holder = add<Group>();
     auto &input = holder.add<TextInput>(place, sized);
-    auto &cover = holder.add<Rect>(place, boxWidth, height, transparent);
+    auto &cover = holder.add<Rect>(place, width, height, transparent);
     cover.onTouch([this, &input](const Touch &touch) {
         if (touch.phase == Phase::Began)
             startTyping(input);
@@ -72,11 +79,10 @@ InputFields::Field InputFields::addField(double top, double height, const TextIn
 
 void InputFields::addKeyboardButton()
 {
-    // On the desktop edition the page stays where it is, and there is no keyboard to send away.
     Placement place{.x = 332, .y = 140 + device().offsetY(), .rotation = 180, .alpha = 0};
     if (m_manner.grows)
         place = {.x = 352, .y = 305, .scale = 0.65, .rotation = 180, .alpha = 0};
-    place.visible = !device().isDesktop();
+    place.visible = m_manner.hasKeyboardButton;
     m_keyboardDown = &add<Image>(place, m_ui.frame("keyboardDown"), 96, 99);
     m_keyboardDown->onPress({.released = [this] { endTyping(); }});
 }
@@ -91,7 +97,7 @@ void InputFields::setColor(const QColor &color)
     for (const Field &field : {m_title, m_description}) {
         field.box->setFill(withAlpha(color, 0.15));
         TextInputStyle style = field.input->style();
-        style.color = withAlpha(color, 0.9);
+        style.color = withAlpha(color, m_manner.textAlpha);
         field.input->setStyle(style);
     }
 }

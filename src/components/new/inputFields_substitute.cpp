@@ -8,9 +8,11 @@ SubstituteInputFields::SubstituteInputFields(Group &parent, Ui &ui)
                    .descriptionPlaceholder = "Write quiz description here",
                    .titleSize = 34,
                    .descriptionSize = 32,
+                   .textAlpha = 0.7,
                    .focusDelay = 500ms,
                    .grows = false,
-                   .endsWithFocus = false})
+                   .endsWithFocus = false,
+                   .hasKeyboardButton = true})
 {
     m_title.input->submitted.connect(
         *this, [this] { getDescription().isEmpty() ? m_description.input->focus() : endTyping(); });

@@ -64,7 +64,7 @@ void TextInput::setStyle(const TextInputStyle &style)
     m_window.setSize(room + 2 * caretWidth, style.height - (style.hasFrame ? 6 : 0));
     TextStyle ink{style.font, style.size, style.color, style.isMultiLine ? room : 0, style.align};
     m_text.setStyle(ink);
-    ink.color = withAlpha(style.color, style.color.alphaF() * placeholderStrength);
+    ink.color = withAlpha(style.color, style.placeholderAlpha.value_or(style.color.alphaF() * placeholderStrength));
     ink.maxWidth = room;
     m_placeholder.setStyle(ink);
     m_placeholder.setText(style.placeholder);

@@ -21,6 +21,8 @@ struct TextInputStyle {
     Align align = Align::Left;
     double padding = 12;
     QString placeholder;
+    /// The placeholder's own alpha; without one it is a faint share of the text's.
+    std::optional<double> placeholderAlpha;
 };
 
 class TextInput : public Container {
