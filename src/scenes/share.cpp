@@ -118,6 +118,13 @@ void ShareScene::didShow()
     finaliseOwnQuiz();
 }
 
+void ShareScene::willHide()
+{
+    // Left for good, and not for a friend screen that leads back here, the panel takes its strip away first.
+    if (!ui.extension.previousScene)
+        m_strip.animate({.y = device().height(), .time = 500ms, .easing = Easing::OutQuad});
+}
+
 void ShareScene::didHide()
 {
     ui.extension.removeScenes({Screen::Share});

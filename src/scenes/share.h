@@ -14,6 +14,7 @@ public:
 private:
     void willShow() override;
     void didShow() override;
+    void willHide() override;
     void didHide() override;
 
     void buildStrip();
