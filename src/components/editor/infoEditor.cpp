@@ -85,6 +85,9 @@ void InfoEditor::setRaised(bool raised)
 {
     if (device().isDesktop() || !m_isOpen || std::exchange(m_isRaised, raised) == raised)
         return;
+    // Raised, the title would sit squeezed under the header; it steps aside until the form comes down.
+    m_title.animate(raised ? Motion{.alpha = 0, .time = 50ms, .delay = 50ms}
+                           : Motion{.alpha = 1, .time = 100ms, .delay = 60ms});
     m_form.animate(
         {.y = device().offsetY() - (raised ? raisedBy : 0), .time = 300ms, .easing = Easing::OutQuad, .block = true});
 }
@@ -97,6 +100,8 @@ void InfoEditor::show()
     m_isRaised = false;
     m_form.stopAnimations();
     m_form.setY(device().offsetY());
+    m_title.stopAnimations();
+    m_title.setAlpha(1);
     setVisible(true);
     setY(-device().height());
     animate({.y = 0, .time = slideTime, .easing = Easing::OutQuad, .block = true, .owner = &m_phase});

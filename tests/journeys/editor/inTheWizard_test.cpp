@@ -39,7 +39,13 @@ TEST_P(EditingInTheWizard, AnExplanationIsTidiedAndStored)
     ada.listQuestions("A Trip Through Space").tap("question 1");
     ada.await(Screen::Create);
     ada.add("info").fill("link address", "example.org/mars").fill("explanation", "Its dust is rusty.");
-    ada.snap("editor-explanation").tap(ada.text("done"));
+    ada.snap("editor-explanation");
+    if (!ada.device().isDesktop()) {
+        EXPECT_TRUE(ada.lacks("link title")) << "a raised form does not squeeze the title under the header";
+        ada.tap("link address");
+        EXPECT_TRUE(ada.shows("link title"));
+    }
+    ada.tap(ada.text("done"));
     EXPECT_TRUE(ada.shows(ada.text("answers")));
     ada.save();
 
