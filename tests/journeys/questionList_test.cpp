@@ -57,6 +57,12 @@ TEST_P(QuestionList, SettingsAreSavedWhenTheirSheetCloses)
     ada.listQuestions(space).tapKey("settings").snap("questionsIndex-settings");
     EXPECT_EQ(ada.findAll(ada.text("set_geo_tag")).size() + ada.findAll(ada.text("edit_geo_tag")).size(),
               GetParam() == Profile::Desktop ? 0 : 1);
+    if (GetParam() != Profile::Desktop) {
+        // The switches end where the full-width location button below them does.
+        const QString location = ada.shows(ada.text("set_geo_tag")) ? "set_geo_tag" : "edit_geo_tag";
+        const double buttonEnd = ada.find(ada.text(location)).parent()->contentBounds().right();
+        EXPECT_NEAR(ada.find("question_order").contentBounds().right(), buttonEnd, 3);
+    }
     ada.tap("instant_validation").tap("question_order").wait(300ms).tap("language").wait(1s);
     ada.tap("Japanese").snap("questionsIndex-languages");
     ada.tapKey("back").wait(1s);

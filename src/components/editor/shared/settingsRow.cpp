@@ -22,7 +22,8 @@ SettingsRow::SettingsRow(Group &parent, Ui &ui, const QString &labelKey)
       m_ui(ui),
       m_key(labelKey),
       m_label(add<Text>({.x = labelInset, .anchor = Anchor::left}, ui.text(labelKey))),
-      m_face(add<Image>({.x = device().width() - faceInset, .anchor = Anchor::right, .scale = device().pick(faceScale)},
+      // Placed by its centre, so that a scaled face keeps the margin of the full-width button rows below it.
+      m_face(add<Image>({.x = device().width() - faceInset - faceSize.width() / 2, .scale = device().pick(faceScale)},
                         ui.frame("settings_toggle"), faceSize.width(), faceSize.height())),
       m_valueText(add<Text>({.anchor = Anchor::left}, QString()))
 {
