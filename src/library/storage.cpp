@@ -106,7 +106,16 @@ void Storage::renameResourceFile(const QString &quizId, const QString &oldName, 
 
 std::optional<QuizIndexPage> Storage::loadIndex() const
 {
-    return readJsonFile<QuizIndexPage>(m_engine.files, channelIndexFile(user().id));
+    const QJsonValue stored = json::decode(m_engine.files.read(channelIndexFile(user().id)).value_or(QByteArray()));
+    auto index = fromJson<QuizIndexPage>(stored);
+    if (!index)
+        return std::nullopt;
+    // An entry without an id cannot be shown, opened or deleted. A page that held entries and kept none of them is as
+    // damaged as a missing file, so the channel asks for it again.
+    std::erase_if(index->page, [](const QuizSummary &entry) { return entry.id.isEmpty(); });
+    if (index->page.empty() && !stored.toObject().value("page").toArray().isEmpty())
+        return std::nullopt;
+    return index;
 }
 
 bool Storage::saveIndex(const QuizIndexPage &index)

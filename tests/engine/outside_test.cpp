@@ -88,6 +88,30 @@ TEST_F(Platform, RequestsGoOutAsWrittenAndEndWithTheirOwner)
     EXPECT_EQ(server.received[0].body, R"({"x":1})");
 }
 
+TEST_F(Platform, ARequestThatIsNotSafeToRepeatGoesOutOnceWhenItsConnectionCloses)
+{
+    server.on("/closing", Scripted::closed());
+    server.on("/fine", {200, "{}"});
+    const auto sendOnce = [&](HttpRequest request) {
+        // An answered request first, since each answer gives the connection its tries again.
+        EXPECT_TRUE(download(server.origin() + "/fine").isSuccess());
+        const qsizetype before = server.received.size();
+        std::optional<HttpResponse> result;
+        request.address = server.origin() + "/closing";
+        engine.http.send(std::move(request), owner, [&](const HttpResponse &response) { result = response; });
+        EXPECT_TRUE(rig.until([&] { return result.has_value(); }, 31s));
+        rig.wait(500ms); // a repeat would come now
+        EXPECT_EQ(result.value_or(HttpResponse()).error, HttpResponse::Error::Network);
+        return server.received.size() - before;
+    };
+    for (const char *method : {"POST", "PUT", "DELETE", "PATCH"}) {
+        EXPECT_EQ(sendOnce(jsonRequest(method, {}, {{"title", "Owls"}})), 1) << method;
+        EXPECT_EQ(sendOnce({.method = method}), 1) << method << " without a body";
+    }
+    EXPECT_EQ(sendOnce(jsonRequest("GET", {}, {{"query", "owls"}})), 1) << "a GET that carries a body";
+    EXPECT_GE(sendOnce({}), 1) << "a plain GET may be tried again";
+}
+
 TEST_F(Platform, OnlyHarmlessAddressesAreOpened)
 {
     for (const char *address : {"https://example.org/", "mailto:a@example.org", "app-settings:", "file:///etc/passwd",

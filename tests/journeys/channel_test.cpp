@@ -1,3 +1,5 @@
+#include "data/fileNames.h"
+#include "data/json.h"
 #include "engine/net/address.h"
 #include "support/app.h"
 #include "support/scriptedServer.h"
@@ -151,6 +153,37 @@ TEST_F(Journey, AChannelCheckShowsABareIndicator)
     app.answer(app.text("ok"));
     EXPECT_TRUE(app.ui().extension.activityText().isVisible());
     EXPECT_TRUE(app.isUsable());
+}
+
+TEST_F(Journey, ADamagedChannelIndexIsFetchedAgainAndItsUnusableEntriesAreLeftOut)
+{
+    App app(rig, service, Profile::Phone, "ada");
+    const Path index = channelIndexFile(app.storage().user().id);
+    const QJsonObject stored = json::decode(app.engine().files.read(index).value_or(QByteArray())).toObject();
+    ASSERT_FALSE(stored["page"].toArray().isEmpty());
+    const QJsonObject ghost{{"_id", 5}, {"title", "Ghost"}};
+    const auto storeIndex = [&](const QJsonValue &page) {
+        ASSERT_TRUE(app.engine().files.write(index, json::encode(QJsonObject{{"page", page}, {"total_count", 2}})));
+    };
+
+    for (const QJsonValue &page :
+         {QJsonValue(QJsonArray{ghost}), QJsonValue(QJsonArray{7, "Ghost"}), QJsonValue(ghost), QJsonValue("Ghost")}) {
+        storeIndex(page);
+        const qsizetype fetches = app.sent("GET", "me/quizzes").size();
+        openChannel(app).wait(2s);
+        EXPECT_EQ(app.sent("GET", "me/quizzes").size(), fetches + 1) << page.toVariant().toString().toStdString();
+        EXPECT_TRUE(app.shows("A Trip Through Space") && app.lacks("Ghost") && app.lacks("?"));
+        EXPECT_TRUE(app.isUsable());
+        app.start().await(Screen::Library);
+    }
+
+    storeIndex(QJsonArray{ghost, stored["page"][0]});
+    const QString kept = stored["page"][0]["title"].toString();
+    const qsizetype fetches = app.sent("GET", "me/quizzes").size();
+    openChannel(app).wait(2s);
+    EXPECT_EQ(app.sent("GET", "me/quizzes").size(), fetches) << "what is left of the index is shown as it is";
+    EXPECT_TRUE(app.shows(kept) && app.lacks("Ghost") && app.lacks("?"));
+    EXPECT_EQ(app.storage().loadIndex().value().page.size(), 1);
 }
 
 TEST_F(Journey, AnEmptyChannelOffersTheTutorial)

@@ -95,15 +95,22 @@ TEST_F(SavingPages, AFirstSaveThatFailsCreatesOnlyOneQuiz)
     ada.finishEditing().tag("birds").tapKey("save");
     ada.acknowledge("alert_fill_in_quiz_title").describe("Owls", "Who hunts at night?");
 
-    for (const char *request : {"POST quizzes.json", "POST canvases.json"}) {
-        faults.intercept(ada.engine().http, request, Scripted::noReply());
+    // A connection that closes after the request is in has the same outcome as a broken reply: the press sent it
+    // once, and it failed.
+    const std::pair<const char *, Scripted> faultsInTurn[] = {{"POST quizzes.json", Scripted::closed()},
+                                                              {"POST quizzes.json", Scripted::noReply()},
+                                                              {"POST canvases.json", Scripted::closed()}};
+    for (const auto &[request, reply] : faultsInTurn) {
+        const qsizetype before = faults.received.size();
+        faults.intercept(ada.engine().http, request, reply);
         ada.tapKey("save");
         ada.acknowledge("alert_network_error");
+        EXPECT_EQ(faults.received.size(), before + 1) << request;
         EXPECT_TRUE(ada.isUsable());
     }
     ada.tap("Who hunts at night?").type(" Find out.");
     ada.save();
-    EXPECT_EQ(ada.sent("POST", "quizzes.json").size(), 2) << "the one that failed, and one more";
+    EXPECT_EQ(ada.sent("POST", "quizzes.json").size(), 3) << "the two that failed, and one more";
     EXPECT_EQ(ada.storedQuiz()["description"], "Who hunts at night? Find out.");
 
     ada.tapKey("start").await(Screen::New);

@@ -73,6 +73,22 @@ TEST_F(Journey, AWrongPasswordLeavesTheFormReadyForAnotherTry)
     EXPECT_TRUE(app.shows("Ada Lindgren"));
 }
 
+TEST_F(Journey, ASignInWhoseConnectionClosesGoesOutOnceAndCanBeTriedAgain)
+{
+    ScriptedServer faults(rig);
+    App app(rig, service, Profile::Phone);
+    app.start().await(Screen::Login);
+    faults.intercept(app.engine().http, "POST users/sign_in", Scripted::closed());
+    app.fill(app.text("username"), "ada").fill(app.text("password"), QString(LocalService::password) + '\n');
+    EXPECT_EQ(app.alert().message, app.text("alert_check_connection_try_again"));
+    app.wait(1s);
+    EXPECT_EQ(faults.received.size(), 1);
+    app.answer(app.text("ok"));
+    EXPECT_TRUE(app.isUsable());
+    app.signIn("ada");
+    EXPECT_EQ(app.sent("POST", "users/sign_in").size(), 2);
+}
+
 TEST_F(Journey, ARestartKeepsTheStateButNotASignInThatWasNotToStay)
 {
     App app(rig, service, Profile::Phone);

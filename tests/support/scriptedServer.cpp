@@ -80,6 +80,8 @@ void ScriptedServer::answer(QTcpSocket &socket, const Scripted &reply)
     socket.setProperty("held", reply.kind == Scripted::Kind::Hang);
     if (reply.kind == Scripted::Kind::Hang)
         return;
+    if (reply.kind == Scripted::Kind::Close)
+        return socket.disconnectFromHost();
     // A reply that breaks off after its head fails at once; a bare close would make the client try again.
     const bool breaksOff = reply.kind != Scripted::Kind::Reply;
     socket.write(QString("HTTP/1.1 %1 Scripted\r\nContent-Length: %2\r\nConnection: close\r\n\r\n")

@@ -17,7 +17,7 @@ struct Received {
 };
 
 struct Scripted {
-    enum class Kind { Reply, Drop, Hang };
+    enum class Kind { Reply, Drop, Close, Hang };
 
     int status = 200;
     QByteArray body;
@@ -27,6 +27,8 @@ struct Scripted {
     static Scripted json(const QString &singleQuoted, int status = 200);
     /// The connection breaks before a reply is complete.
     static Scripted noReply() { return {.kind = Kind::Drop}; }
+    /// The connection closes once the request is read, without a word, as a server does that gives up on it.
+    static Scripted closed() { return {.kind = Kind::Close}; }
     /// Nothing comes, so the request runs into its time-out.
     static Scripted hang() { return {.kind = Kind::Hang}; }
 };

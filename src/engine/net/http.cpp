@@ -9,11 +9,61 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <cstring>
+
 namespace vindolo {
 
 namespace {
 constexpr qint64 largestReply = 64 << 20;
+
+/// Whether the server may see the request twice without harm. Qt sends a request again on its own when a kept-alive
+/// connection closes before the answer; for anything but a plain GET that could make two quizzes of one Save.
+bool isSafeToRepeat(const HttpRequest &request, const QByteArray &body)
+{
+    return request.method == "GET" && body.isEmpty();
 }
+
+/// The body of a request that must go out once. Qt rewinds the body before it sends a request again, so refusing the
+/// rewind once the whole body has been handed over turns the repeat into a failure of this one request. A request cut
+/// off in its body can be sent again: no server acts on half a request.
+class OnceOnlyBody final : public QIODevice {
+public:
+    OnceOnlyBody(QByteArray bytes, QObject *parent) : QIODevice(parent), m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    /// A redirect asks for the request again, at another address.
+    void allowAnotherSend() { m_mayRewind = true; }
+
+    bool reset() override
+    {
+        if (m_read == m_bytes.size() && !m_mayRewind)
+            return false;
+        m_mayRewind = false;
+        m_read = 0;
+        return true;
+    }
+    // Sequential, or Qt would take an empty body for none and send the request again after all.
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_read; }
+
+protected:
+    qint64 readData(char *data, qint64 most) override
+    {
+        const qint64 count = std::min(most, m_bytes.size() - m_read);
+        std::memcpy(data, m_bytes.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_read = 0;
+    bool m_mayRewind = false;
+};
+} // namespace
 
 class Http::Exchange : public Task, public std::enable_shared_from_this<Exchange> {
 public:
@@ -58,11 +108,17 @@ private:
         if (!m_http.m_network)
             m_http.m_network = std::make_unique<QNetworkAccessManager>();
         QNetworkAccessManager &network = *m_http.m_network;
-        if (body.isEmpty() && m_request.method == "GET")
+        if (isSafeToRepeat(m_request, body))
             return network.get(request);
-        if (body.isEmpty() && m_request.method != "DELETE")
-            request.setRawHeader("Content-Length", "0");
-        return network.sendCustomRequest(request, m_request.method, body);
+        // The body is handed over as a device that the reply owns, so that Qt cannot send it a second time. Qt reads
+        // such a device as it goes, which needs the length up front.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *once = new OnceOnlyBody(body, nullptr);
+        QNetworkReply *reply = network.sendCustomRequest(request, m_request.method, once);
+        once->setParent(reply);
+        QObject::connect(reply, &QNetworkReply::redirected, once, &OnceOnlyBody::allowAnotherSend);
+        return reply;
     }
 
     void restartTimeout()
