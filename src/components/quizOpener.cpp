@@ -40,6 +40,9 @@ void QuizOpener::fetchTitleImage(const Opening &opening, Quiz quiz)
         items.push_back({cover->previewUri(), inTemporary(cover->filename)});
     }
     m_client.download.files(items, m_owner, [this, opening, quiz](bool arrived) {
+        // The screens with a list let go of it here, while the session and the style sheet are still on their way.
+        if (insistsOnTitleImage(opening))
+            m_ui.extension.setActivityIndicator(false);
         if (arrived || !insistsOnTitleImage(opening))
             return obtainSession(opening, quiz);
         giveUp(opening);

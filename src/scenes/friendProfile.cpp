@@ -59,6 +59,8 @@ void FriendProfileScene::didShow()
         m_keepsCard = true;
         ui.extension.gotoScene(Screen::Library, slideLeft(LibraryParams{m_user.id, m_user.displayName, true}));
     });
+    // Whatever the side menu does next leads away from the friend's quizzes, so the card need not wait for a return.
+    onMenu([this](const MenuEvent &) { m_keepsCard = false; });
 }
 
 void FriendProfileScene::didHide()

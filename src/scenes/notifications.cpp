@@ -10,6 +10,7 @@ namespace {
 constexpr PerDevice emptyTextSize{.phone = 45, .tablet = 37};
 constexpr auto fadeOutTime = 100ms;
 constexpr auto fadeInTime = 150ms;
+constexpr auto clearedFadeInDelay = 100ms; // a moment of an empty screen after the bin has sounded
 constexpr auto refreshTime = 1500ms;
 constexpr auto retryDelay = 250ms;
 constexpr auto barDelay = 1000ms;
@@ -148,7 +149,9 @@ void NotificationsScene::deleteAllWalls()
     app.storage.notifications.save(app.storage.user().id);
     m_list->animate({.alpha = 0, .time = fadeOutTime, .block = true}, [this] {
         buildWallList();
+        m_list->setAlpha(0);
         ui.sfx.play(Sound::thrash);
+        m_list->animate({.alpha = 1, .time = fadeInTime, .delay = clearedFadeInDelay});
     });
 }
 

@@ -67,7 +67,7 @@ void PlayScene::chooseHeadlineAndAddress()
     } else if (former == Screen::Taker) {
         app.gui.setHeadline("Vindolo");
         m_playerBackground = add<Group>();
-        taker::addGradient(*m_playerBackground, ui, app.stylesheets.taker());
+        taker::addGradient(*m_playerBackground, ui, app.stylesheets.taker(), ui.device.width());
         m_webView.toFront();
     } else if (former == Screen::ClassStats) {
         app.gui.setHeadline(ui.text("quiz_stats"));

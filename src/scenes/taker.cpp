@@ -36,7 +36,7 @@ TakerScene::TakerScene(Group &parent, Context &context)
       m_content(add<Group>(tabletInset(device(), 0.08))),
       m_header(m_content.add<RunHeader>({}, ui, m_quiz, m_style))
 {
-    taker::addGradient(*this, ui, m_style);
+    taker::addGradient(*this, ui, m_style, ui.device.width());
     // The title page names the countdown's file only when it has fetched one for this quiz. Another quiz may have
     // left a file of that name in the temporary folder.
     const auto &countdown = m_quiz.activeCountdownImageCanvas;

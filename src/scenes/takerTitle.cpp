@@ -20,7 +20,9 @@ constexpr std::array waysBack{Screen::Library, Screen::MyChannel,     Screen::No
 TakerTitleScene::TakerTitleScene(Group &parent, Context &context) : AppScene(parent, context)
 {
     const StyleSheet &style = app.stylesheets.taker();
-    taker::addGradient(*this, ui, style);
+    // Only the design area is dressed in the quiz's colours; a wider screen keeps its grey beside it.
+    taker::addGradient(*this, ui, style, Device::designWidth);
+    addBackdrop();
     add<TitleCard>({}, ui, app.storage.currentQuizData.value_or(Quiz()), style).started.connect(*this, [this] {
         start();
     });

@@ -1,4 +1,5 @@
 #include "components/menu.h"
+#include "engine/widgets/scrollView.h"
 #include "support/playing.h"
 #include "support/scriptedServer.h"
 
@@ -54,6 +55,16 @@ QString wallWith(LocalService &service, const QString &user, const QString &titl
 void post(LocalService &service, const QString &user, const QString &wall, const QString &text)
 {
     service.ask(user, "POST", "walls/" + wall + "/message.json", "{'message': '" + text + "'}");
+}
+
+/// The list view that holds a node.
+ScrollView &listAround(const Node &node)
+{
+    for (Group *group = node.parent(); group; group = group->parent()) {
+        if (auto *list = dynamic_cast<ScrollView *>(group))
+            return *list;
+    }
+    throw std::runtime_error("no list around the node");
 }
 
 struct TwoFriends : JourneyOnEach {};
@@ -185,6 +196,28 @@ TEST_F(Journey, WallsAreBuiltEightAtATimeAndAFailedOpeningCanBeRepeated)
     faults.intercept(app.engine().http, "GET /quizzes/", Scripted::noReply());
     app.tapKey("play", 9).answer("OK").wait(1s);
     app.tapKey("play", 9).await(Screen::TakerTitle).tapKey("back").await(Screen::Notifications);
+}
+
+TEST_F(Journey, TheEndReachedAgainWhileAPageIsBuiltBringsThePageAfterIt)
+{
+    App app(rig, service, Profile::Phone, "gus");
+    const QString share =
+        QString("{'users': [{'id': '%1'}], 'quiz_id': '%2'}").arg(app.storage().user().id, app.quizId(kitchen));
+    for (int count = 0; count < 20; ++count)
+        service.ask("bo", "POST", "walls/play.json", share);
+    openWalls(app).wait(5s);
+    const auto cards = [&] { return app.findAll(app.text("play")).size(); };
+    ASSERT_EQ(cards(), 8U);
+
+    // As the list view reports a drag let go beyond its end, and then the fling of another finger.
+    ScrollView &list = listAround(app.find(app.text("play")));
+    list.limitReached.emit(Edge::Bottom);
+    app.wait(200ms);
+    EXPECT_EQ(cards(), 8U);
+    list.limitReached.emit(Edge::Bottom);
+    app.wait(1s);
+    EXPECT_EQ(cards(), 20U);
+    EXPECT_TRUE(app.isUsable());
 }
 
 } // namespace vindolo::test

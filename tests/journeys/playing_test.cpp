@@ -241,6 +241,31 @@ TEST_F(Player, AQuizWithoutQuestionsIsRefused)
     app.await(Screen::Library);
 }
 
+TEST_F(Player, AListLetsGoOfItsIndicatorWithTheCoverAndTheWebPageOnlyWithTheSession)
+{
+    const struct {
+        Opening::From from;
+        bool waitsForTheSession;
+    } openers[] = {
+        {Opening::From::Library, false},
+        {Opening::From::Notifications, false},
+        {Opening::From::WebPage, true},
+    };
+    for (int tried = 0; const auto &opener : openers) {
+        SCOPED_TRACE(int(opener.from));
+        fail("POST quiz_sessions", {.kind = Scripted::Kind::Drop, .delay = 3s});
+        app.context().opener.open({.from = opener.from, .quizId = app.quizId(animals)});
+        app.require([&] { return app.sent("POST", "quiz_sessions").size() > tried; }, "the session request");
+        ++tried;
+        EXPECT_EQ(app.ui().extension.showsActivity(), opener.waitsForTheSession);
+        EXPECT_TRUE(opener.waitsForTheSession || app.isUsable());
+        app.alert();
+        app.answer(app.text("ok"));
+        EXPECT_TRUE(app.isOn(Screen::Library));
+        EXPECT_FALSE(app.ui().extension.showsActivity());
+    }
+}
+
 TEST_F(Player, APreviewOfAShuffledQuizSendsNothingAndIsReviewedAsItWasPlayed)
 {
     app.context().opener.open({.from = Opening::From::Channel, .quizId = app.quizId(animals)});

@@ -184,5 +184,17 @@ TEST_F(ResultsScreen, TheReviewFetchesItsPicturesScrollsThePageAndOpensOnlyWebLi
     EXPECT_TRUE(app.lacks(app.text("read_more")));
 }
 
+TEST_F(ResultsScreen, OnlyATapOnTheCardsTurnsOne)
+{
+    holdRun();
+    app.storage().currentQuizData->questions[0].explanationLinkUrl = "https://example.org/avocado";
+    const QPointF strip = app.go(Screen::FinalScreen).wait(1s).reach("review");
+    const QPointF besideTheCounter = app.find("1/4").contentBounds().center() - QPointF(80, 0);
+    app.tapAt(besideTheCounter).wait(1s);
+    EXPECT_TRUE(app.lacks(app.text("read_more")));
+    app.tapAt(strip).wait(1s);
+    EXPECT_TRUE(app.shows(app.text("read_more")));
+}
+
 } // namespace
 } // namespace vindolo::test

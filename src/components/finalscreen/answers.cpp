@@ -41,7 +41,7 @@ void AnswersReview::start()
 {
     addCardsUpTo(questionCount());
     resumeRequests();
-    m_strip->follow(*this);
+    m_strip->follow();
 }
 
 void AnswersReview::resumeRequests()

@@ -14,11 +14,11 @@ constexpr double slowestFling = 5;
 constexpr double flingReach = 3; // samples
 } // namespace
 
-void CardStrip::follow(Node &area)
+void CardStrip::follow()
 {
-    area.onTouch(*this, [this, &area](const Touch &touch) {
+    onTouch([this](const Touch &touch) {
         if (touch.phase == Phase::Began) {
-            input().setFocus(touch, &area);
+            input().setFocus(touch, this);
             grab();
         } else if (!m_sampling.isActive()) {
             return false;

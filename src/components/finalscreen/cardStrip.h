@@ -12,8 +12,9 @@ public:
     /// Card i belongs at x = i * pitch.
     CardStrip(Group &parent, int count) : Group(parent), m_count(count) {}
 
-    /// Follows the touches of a node that holds the strip. A vertical drag is handed to the scroll view around it.
-    void follow(Node &area);
+    /// Follows the touches on its cards, from now on. A vertical drag is handed to the scroll view around it; a touch
+    /// beside the cards, on the counter say, is not the strip's.
+    void follow();
 
     /// The card in the middle, from 0.
     Signal<int> settled;

@@ -34,6 +34,14 @@ double headingScale(const Text &heading)
     return heading.width() > 500 ? textWidth / heading.width() : 1;
 }
 
+/// A heading grows into its place: it starts a little smaller than it ends. Returns the scale it ends at.
+double growingHeading(Text &heading)
+{
+    const double scale = headingScale(heading);
+    heading.setScale(std::max(scale - 0.3, 0.05));
+    return scale;
+}
+
 QString tally(const QuizSession &run)
 {
     return QString("%1/%2").arg(run.correctInputsCount).arg(run.inputsCount);
@@ -68,8 +76,7 @@ double Evaluation::buildSolo()
     const ResultValue band = bandOf(run);
 
     Text &name = addText({.y = headingY}, band.name, {.font = Font::Bold, .size = 55});
-    const double nameScale = headingScale(name);
-    name.setScale(std::max(nameScale - 0.3, 0.05));
+    const double nameScale = growingHeading(name);
 
     // It waits one content width to the right, and at least wholly outside the part, where the desktop's narrow
     // column would leave its first words in view.
@@ -123,16 +130,16 @@ double Evaluation::buildBattle(const QuizSession &opponent)
     Text &verdict = addText({.y = headingY}, m_results.text(verdictKey(m_results.result, opponent, m_results.viewerId)),
                             {.font = Font::Bold, .size = 59});
     verdict.setX(-(device().width() + verdict.width()));
+    const double verdictScale = growingHeading(verdict);
 
-    m_opening = [this, &own, &other, &opponent, &verdict] {
+    m_opening = [this, &own, &other, &opponent, &verdict, verdictScale] {
         countUp(other, opponent);
-        countUp(own, m_results.result, [&own, &other, &verdict] {
+        countUp(own, m_results.result, [&own, &other, &verdict, verdictScale] {
             if (verdict.text().isEmpty())
                 return;
             for (Pie *pie : {&own, &other})
                 pie->animate({.y = battlePieRestingY, .scale = 0.75, .time = 200ms, .delay = 1500ms});
-            verdict.animate(
-                {.x = 0, .scale = headingScale(verdict), .time = 600ms, .delay = 2000ms, .easing = Easing::OutBack});
+            verdict.animate({.x = 0, .scale = verdictScale, .time = 600ms, .delay = 2000ms, .easing = Easing::OutBack});
         });
     };
     return (m_results.quiz.poll ? nameY : battleScoreY + 15) + footRoom;

@@ -12,10 +12,9 @@ double pictureTop(const Ui &ui)
     return belowLogoBar - ui.extension.logoOffset();
 }
 
-void addGradient(Group &scene, const Ui &ui, const StyleSheet &style)
+void addGradient(Group &scene, const Ui &ui, const StyleSheet &style, double width)
 {
-    auto &gradient =
-        scene.add<Rect>({.x = ui.device.centerX(), .y = pictureTop(ui)}, ui.device.width(), 2 * ui.device.height());
+    auto &gradient = scene.add<Rect>({.x = ui.device.centerX(), .y = pictureTop(ui)}, width, 2 * ui.device.height());
     gradient.setGradient(style.color(StyleColor::BackgroundTop), style.color(StyleColor::BackgroundBottom));
     gradient.toBack();
 }

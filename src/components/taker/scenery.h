@@ -9,8 +9,8 @@ namespace vindolo::taker {
 /// The top edge of the cover and of a question's picture.
 double pictureTop(const Ui &ui);
 
-/// The style sheet's gradient over the content area, behind everything added so far.
-void addGradient(Group &scene, const Ui &ui, const StyleSheet &style);
+/// The style sheet's gradient, centred in the content area, behind everything added so far.
+void addGradient(Group &scene, const Ui &ui, const StyleSheet &style, double width);
 
 /// The application's name above and a lone Back below. Short phones have no room for the bar.
 void showFrame(Gui &gui);

@@ -61,15 +61,25 @@ void WallList::buildWallCard(const Wall &wall)
 
 void WallList::loadNextWallPage()
 {
-    if (m_built == m_walls.size() || m_paging.isActive())
+    if (m_built == m_walls.size())
         return;
+    // A finger that reaches the end again while a page is on its way asks for the page after it.
+    if (m_paging.isActive()) {
+        m_isNextPageWanted = true;
+        return;
+    }
     m_ui.extension.setActivityIndicator(true);
+    auto build = guard([this] {
+        m_paging = {};
+        buildPage();
+        if (std::exchange(m_isNextPageWanted, false))
+            loadNextWallPage();
+    });
     // The indicator must go even if this list has been replaced meanwhile.
-    m_paging =
-        parent()->after(pageDelay, [&extension = m_ui.extension, build = guard([this] { buildPage(); })]() mutable {
-            build();
-            extension.setActivityIndicator(false);
-        });
+    m_paging = parent()->after(pageDelay, [&extension = m_ui.extension, build]() mutable {
+        extension.setActivityIndicator(false);
+        build();
+    });
 }
 
 void WallList::stackCards(Millis time)

@@ -42,6 +42,7 @@ private:
     bool m_isClosing = false;
     QPointF m_offsetBeforeCompose;
     Handle m_paging;
+    bool m_isNextPageWanted = false;
     Handle m_opening;
 };
 
