@@ -101,7 +101,8 @@ void ChangeLoginScene::confirm(const UserChanges &changes)
             ? ui.text("alert_changed_email_password")
             : ui.text("alert_changed_your") + ' ' + ui.text(hasEmail ? "email" : "password").toLower();
     ui.dialogs.alertText("alert_notice", message, whileShown(), [this] {
-        ui.extension.setActivityIndicator(false);
+        // The screen leaves by itself, and nothing, not even the side menu, may be opened in between.
+        ui.extension.hideActivityKeepingBlock();
         clock().after(leaveDelay, whileShown(), [this] { leave(); });
     });
 }

@@ -163,6 +163,22 @@ TEST_P(OwnProfile, TheNewEmailAndPasswordSignIn)
     EXPECT_EQ(ada.storage().user().email, "lindgren@example.org");
 }
 
+TEST_F(OwnProfileOnAPhone, NothingCanBeTouchedFromTheChangedLoginUntilTheProfileShows)
+{
+    App ada(rig, service, Profile::Phone, "ada");
+    openProfile(ada).tapKey("change_email_password").await(Screen::ChangeLogin);
+    const QPointF menuButton = ada.reach("menu_button");
+    fillRow(ada, "old_password", LocalService::password);
+    fillRow(ada, "email", "lindgren@example.org");
+    ada.tapKey("submit").answer(ada.text("ok"));
+    for (int tap = 0; tap < 4; ++tap) { // before the screen leaves by itself
+        ada.wait(100ms).tapAt(menuButton).wait(100ms);
+        EXPECT_TRUE(ada.findAll(ada.text("my_quizzes")).empty()) << "the side menu opened at tap " << tap + 1;
+    }
+    ada.await(Screen::Profile);
+    EXPECT_TRUE(ada.shows("lindgren@example.org"));
+}
+
 TEST_F(OwnProfileOnAPhone, VoiceOverStartsAtOnceAndNeverReadsAPassword)
 {
     App ada(rig, service, Profile::Phone, "ada");

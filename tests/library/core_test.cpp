@@ -151,6 +151,28 @@ TEST(Blocker, AnIndicatorShownAgainWhileItFadesKeepsBlocking)
     EXPECT_TRUE(ui.extension.canChangeScene());
 }
 
+TEST(Blocker, AnIndicatorHiddenBeforeLeavingKeepsBlockingUntilTheSceneChangeEnds)
+{
+    Rig rig;
+    Driver screen(rig);
+    Ui ui(screen.engine());
+    screen.engine().scenes.define("profile", [](Group &parent) -> Scene & { return parent.add<Scene>(); });
+    ui.extension.setActivityIndicator(true);
+    ui.extension.hideActivityKeepingBlock();
+    rig.wait(1s);
+    EXPECT_TRUE(ui.extension.isBlocked() && !ui.extension.showsActivity());
+    ui.extension.gotoScene(Screen::Profile, {.time = 800ms});
+    rig.wait(700ms);
+    EXPECT_TRUE(ui.extension.isBlocked());
+    rig.wait(200ms);
+    EXPECT_TRUE(ui.extension.canChangeScene());
+
+    ui.extension.setActivityIndicator(true);
+    ui.extension.setActivityIndicator(false);
+    rig.wait(250ms);
+    EXPECT_TRUE(ui.extension.canChangeScene()) << "an indicator shown later releases as ever";
+}
+
 TEST(Language, OnlyOurFourAreSpokenAndAnyOtherLanguageMeansEnglish)
 {
     QTemporaryDir home;
