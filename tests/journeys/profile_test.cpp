@@ -179,6 +179,31 @@ TEST_F(OwnProfileOnAPhone, NothingCanBeTouchedFromTheChangedLoginUntilTheProfile
     EXPECT_TRUE(ada.shows("lindgren@example.org"));
 }
 
+TEST_F(Journey, TheChangeOfLoginHidesItsFieldsUnderTheHeaderAndWhileTheSideMenuIsOpen)
+{
+    for (const Profile profile : {Profile::Phone, Profile::Tablet}) {
+        SCOPED_TRACE(nameOf(profile).toStdString());
+        App ada(rig, service, profile, "ada");
+        openProfile(ada).tapKey("change_email_password").await(Screen::ChangeLogin);
+        QStringList fields;
+        for (const char *key : {"email", "old_password", "new_password", "confirm_new_password"})
+            fields += ada.text(key) + " field";
+        const auto shown = [&] {
+            QStringList found;
+            for (const QString &field : fields)
+                found += ada.findAll(field).empty() ? "-" : field.left(1);
+            return found.join("").toStdString();
+        };
+        EXPECT_EQ(shown(), "ECNR");
+        ada.tap(fields.last()).wait(1s);
+        EXPECT_EQ(shown(), "-CNR") << "the e-mail has gone under the header";
+        ada.tap("menu_button").wait(1s);
+        EXPECT_EQ(shown(), "----");
+        ada.tapAt({ada.device().width() - 10, ada.device().centerY()}).wait(1s);
+        EXPECT_EQ(shown(), "ECNR") << "back at the first row";
+    }
+}
+
 TEST_F(OwnProfileOnAPhone, VoiceOverStartsAtOnceAndNeverReadsAPassword)
 {
     App ada(rig, service, Profile::Phone, "ada");
