@@ -20,9 +20,11 @@ bool Notifications::load(const QString &userId)
         return false;
     auto stored = readJsonFile<std::vector<Wall>>(m_files, fileOf(userId));
     m_userId = userId;
-    firstRun = !stored && m_files.read(fileOf(userId)).value_or("").trimmed() != "null"; // that is an empty store
+    // Only a missing file is a first run. One that is there but does not decode is an empty store, written again
+    // at once so that it decodes next time.
+    firstRun = !m_files.exists(fileOf(userId));
     data = std::move(stored).value_or(std::vector<Wall>());
-    if (firstRun)
+    if (!stored)
         save(userId);
     return true;
 }

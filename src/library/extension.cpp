@@ -67,13 +67,15 @@ void Extension::setActivityIndicator(bool on, const Activity &activity)
     if (on) {
         if (!activity.text)
             m_text.setAlpha(0);
+        m_keepsBlock = false;
         block(true);
         m_spinner.start();
         m_spinner.fadeTo(1, fadeTime);
     } else {
         m_text.fadeTo(0, fadeTime, [this] { m_text.setText({}); });
         m_spinner.fadeTo(0, fadeTime, [this] {
-            block(false);
+            if (!std::exchange(m_keepsBlock, false))
+                block(false);
             m_spinner.stop();
         });
     }
@@ -86,9 +88,18 @@ void Extension::activityIsVisible(bool visible)
     block(m_isBlocked);
 }
 
+void Extension::hideActivityKeepingBlock()
+{
+    setActivityIndicator(false);
+    block(true);
+    m_keepsBlock = true;
+}
+
 void Extension::block(bool on)
 {
     m_isBlocked = on;
+    if (!on)
+        m_keepsBlock = false;
     // Whoever releases the blocker, nothing can be touched through an indicator that is still up.
     m_dimmer.setHitTestable((on || m_showsActivity) && m_dimmer.isVisible());
     m_dimmer.setSwallowsTouches(on || m_showsActivity);

@@ -40,6 +40,9 @@ public:
     /// Shows, updates or hides the indicator. It switches the blocker on, and off again once it has faded.
     void setActivityIndicator(bool on, const Activity &activity = {});
     bool showsActivity() const { return m_showsActivity; }
+    /// Hides the indicator but keeps touches blocked once it has faded, for a screen that is about to leave: the
+    /// scene change, or any other release, lets them through again.
+    void hideActivityKeepingBlock();
     /// Takes dimmer and spinner out of sight at once, or brings them back. Out of sight, nothing is blocked.
     void activityIsVisible(bool visible);
     void activityToFront() { activityIsVisible(true); }
@@ -85,6 +88,7 @@ private:
     Ref<Rect> m_cover;
     bool m_showsActivity = false;
     bool m_isBlocked = false;
+    bool m_keepsBlock = false; ///< the indicator's fade leaves the blocker on
     Handle m_unblock;
     Owner m_owner;
 };

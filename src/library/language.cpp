@@ -37,8 +37,8 @@ Language::Language(const Files &files, const QString &preferred) : m_files(files
 
 void Language::set(const QString &code)
 {
-    if (supported().contains(code))
-        m_code = code;
+    if (!code.isEmpty()) // a device may prefer any language, and all but ours mean English
+        m_code = supported().contains(code) ? code : "en";
     const auto read = [this](const QString &language) {
         return QJsonDocument::fromJson(m_files.read(inResources("languages/" + language + ".json")).value_or(""))
             .object();

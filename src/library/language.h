@@ -18,7 +18,7 @@ public:
     /// The language of tags and of new quizzes.
     QString tagsCode() const { return m_code == "es" ? "en" : m_code; }
 
-    /// Switches the language; an empty or unsupported code reloads the current one.
+    /// Switches the language: a code that is not supported means English, and none at all reloads the current one.
     void set(const QString &code = {});
 
     /// The text of a key that must exist.

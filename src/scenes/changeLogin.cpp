@@ -11,9 +11,18 @@ namespace vindolo {
 namespace {
 enum Row { Email, OldPassword, NewPassword, Confirmation };
 
-constexpr FormStyle formStyle{
-    .top = 270, .pitch = 185, .labelSize = 37, .labelInset = 20, .boxOffset = 85, .boxHeight = 90, .cornerRadius = 15};
+constexpr FormStyle formStyle{.top = 270,
+                              .pitch = 185,
+                              .labelSize = 37,
+                              .labelInset = 20,
+                              .boxOffset = 85,
+                              .boxHeight = 90,
+                              .cornerRadius = 15,
+                              .fadeLine = 110};
 constexpr auto leaveDelay = 500ms;
+constexpr auto fieldFade = 100ms;
+constexpr auto firstFadeDelay = 550ms; // once the screen has slid up
+constexpr auto menuFadeDelay = 100ms;
 } // namespace
 
 ChangeLoginScene::ChangeLoginScene(Group &parent, Context &context) : AppScene(parent, context)
@@ -32,6 +41,8 @@ ChangeLoginScene::ChangeLoginScene(Group &parent, Context &context) : AppScene(p
 void ChangeLoginScene::willShow()
 {
     app.gui.setHeadline(ui.text("change_login"));
+    m_form->fadeFields(0, 0ms);
+    m_form->fadeFields(1, fieldFade, firstFadeDelay);
 }
 
 void ChangeLoginScene::didShow()
@@ -43,8 +54,13 @@ void ChangeLoginScene::didShow()
             button == bar::submit ? submit() : leave();
     });
     onMenu([this](const MenuEvent &event) {
-        if (event.kind == MenuEvent::Kind::WillShow)
-            m_form->endTyping();
+        if (event.kind == MenuEvent::Kind::WillShow) {
+            input().dismissKeyboard();
+            m_form->fadeFields(0, fieldFade);
+            m_form->scrollTo(Email, {}, ScrollingForm::Fading::Off);
+        } else if (event.kind == MenuEvent::Kind::WillHide) {
+            m_form->fadeFields(1, fieldFade, menuFadeDelay);
+        }
     });
     ui.extension.block(false);
 }
@@ -101,7 +117,8 @@ void ChangeLoginScene::confirm(const UserChanges &changes)
             ? ui.text("alert_changed_email_password")
             : ui.text("alert_changed_your") + ' ' + ui.text(hasEmail ? "email" : "password").toLower();
     ui.dialogs.alertText("alert_notice", message, whileShown(), [this] {
-        ui.extension.setActivityIndicator(false);
+        // The screen leaves by itself, and nothing, not even the side menu, may be opened in between.
+        ui.extension.hideActivityKeepingBlock();
         clock().after(leaveDelay, whileShown(), [this] { leave(); });
     });
 }

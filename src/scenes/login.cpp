@@ -13,9 +13,10 @@ namespace vindolo {
 
 namespace {
 constexpr QSizeF panelSize{680, 1100};
-constexpr PerDevice panelScale{.phone = 1, .tablet = 0.88};
+constexpr PerDevice panelScale{.phone = 1, .tablet = 0.8};
 constexpr double formTop = -265;
 constexpr double ruleWidth = 580;
+constexpr QColor ruleColor = grey(0, 0.5);
 constexpr double headerLift = -200;
 constexpr auto signOutDelay = 600ms;
 constexpr int signInsOfANewUser = 2;
@@ -51,7 +52,7 @@ LoginScene::LoginScene(Group &parent, Context &context)
 
 void LoginScene::addRule(double y, const QString &text, double size)
 {
-    m_panel.add<Rect>({.y = y}, ruleWidth, 2, grey(0, 0.25));
+    m_panel.add<Rect>({.y = y}, ruleWidth, 2, ruleColor);
     auto &gap = m_panel.add<Rect>({.y = y}, 0, 0, white);
     const auto &label = m_panel.add<Text>({.y = y}, text, TextStyle{Font::Bold, size, grey(0, 0.6)});
     gap.setSize(label.width() + 40, label.height());

@@ -10,21 +10,43 @@ QString pictureOf(const std::optional<Canvas> &canvas)
     return canvas && canvas->picture() ? canvas->picture()->resourceUrl : QString();
 }
 
+/// Every recording of a question's canvas, and its flattened picture, which is the first object, when the canvas
+/// holds a picture at all.
+QStringList questionMediaOf(const Canvas &canvas)
+{
+    QStringList addresses;
+    for (const CanvasObject &object : canvas.objects) {
+        if (object.kind() == CanvasObject::Kind::Audio)
+            addresses << object.soundUrl();
+        else if (object.kind() == CanvasObject::Kind::Image)
+            addresses << canvas.objects.front().resourceUrl;
+    }
+    return addresses;
+}
+
+/// Each file once, so that the count in the indicator ends where the downloads do.
 QStringList mediaOf(const Quiz &quiz)
 {
     const auto &cover = quiz.quizImageCanvas;
     QStringList addresses{cover && !cover->objects.empty() ? cover->objects.front().resourceUrl : QString(),
                           quiz.titlePreviewUri};
     for (const Question &question : quiz.questions) {
-        addresses << question.previewUri << pictureOf(question.canvas);
-        if (question.canvas && question.canvas->sound())
-            addresses << question.canvas->sound()->soundUrl();
+        addresses << question.previewUri;
+        if (question.canvas)
+            addresses << questionMediaOf(*question.canvas);
         for (const Answer &answer : question.answers)
             addresses << pictureOf(answer.canvas);
     }
-    addresses.removeAll(QString());
-    addresses.removeDuplicates();
-    return addresses;
+    QStringList distinct;
+    QSet<QString> files;
+    for (const QString &address : addresses) {
+        const QString file = quizMediaFile(quiz.id, address).name;
+        if (!address.isEmpty() && !files.contains(file)) {
+            files.insert(file);
+            distinct << address;
+        }
+    }
+    return distinct;
 }
 } // namespace
 

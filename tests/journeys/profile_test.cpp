@@ -163,6 +163,47 @@ TEST_P(OwnProfile, TheNewEmailAndPasswordSignIn)
     EXPECT_EQ(ada.storage().user().email, "lindgren@example.org");
 }
 
+TEST_F(OwnProfileOnAPhone, NothingCanBeTouchedFromTheChangedLoginUntilTheProfileShows)
+{
+    App ada(rig, service, Profile::Phone, "ada");
+    openProfile(ada).tapKey("change_email_password").await(Screen::ChangeLogin);
+    const QPointF menuButton = ada.reach("menu_button");
+    fillRow(ada, "old_password", LocalService::password);
+    fillRow(ada, "email", "lindgren@example.org");
+    ada.tapKey("submit").answer(ada.text("ok"));
+    for (int tap = 0; tap < 4; ++tap) { // before the screen leaves by itself
+        ada.wait(100ms).tapAt(menuButton).wait(100ms);
+        EXPECT_TRUE(ada.findAll(ada.text("my_quizzes")).empty()) << "the side menu opened at tap " << tap + 1;
+    }
+    ada.await(Screen::Profile);
+    EXPECT_TRUE(ada.shows("lindgren@example.org"));
+}
+
+TEST_F(Journey, TheChangeOfLoginHidesItsFieldsUnderTheHeaderAndWhileTheSideMenuIsOpen)
+{
+    for (const Profile profile : {Profile::Phone, Profile::Tablet}) {
+        SCOPED_TRACE(nameOf(profile).toStdString());
+        App ada(rig, service, profile, "ada");
+        openProfile(ada).tapKey("change_email_password").await(Screen::ChangeLogin);
+        QStringList fields;
+        for (const char *key : {"email", "old_password", "new_password", "confirm_new_password"})
+            fields += ada.text(key) + " field";
+        const auto shown = [&] {
+            QStringList found;
+            for (const QString &field : fields)
+                found += ada.findAll(field).empty() ? "-" : field.left(1);
+            return found.join("").toStdString();
+        };
+        EXPECT_EQ(shown(), "ECNR");
+        ada.tap(fields.last()).wait(1s);
+        EXPECT_EQ(shown(), "-CNR") << "the e-mail has gone under the header";
+        ada.tap("menu_button").wait(1s);
+        EXPECT_EQ(shown(), "----");
+        ada.tapAt({ada.device().width() - 10, ada.device().centerY()}).wait(1s);
+        EXPECT_EQ(shown(), "ECNR") << "back at the first row";
+    }
+}
+
 TEST_F(OwnProfileOnAPhone, VoiceOverStartsAtOnceAndNeverReadsAPassword)
 {
     App ada(rig, service, Profile::Phone, "ada");

@@ -137,6 +137,20 @@ TEST_F(Journey, TheSchoolLoginGivesDanishAndThreeTabs)
     EXPECT_TRUE(app.isUsable());
 }
 
+TEST_F(Journey, AfterATeachersDanishTheNextUserGetsTheDevicesLanguageOrEnglish)
+{
+    for (const auto &[preferred, code] : {std::pair<QString, QString>{"C", "en"}, {"de", "de"}}) {
+        App app(rig, service, Device{.profile = Profile::Phone, .language = preferred});
+        app.remember("karen").start().await(Screen::Library);
+        ASSERT_EQ(app.ui().language.code(), "da");
+        app.openMenu("profile").await(Screen::Profile).tapKey("sign_out").signIn("ada");
+        EXPECT_EQ(app.ui().language.code(), code) << preferred;
+        EXPECT_TRUE(app.openMenu("profile").await(Screen::Profile).shows(app.text("sign_out"))) << preferred;
+        app.start().await(Screen::Library);
+        EXPECT_EQ(app.ui().language.code(), code) << "after a restart, on " << preferred;
+    }
+}
+
 TEST_F(Journey, TheSocialLoginWaitsForTheUserAndIsRenewedWithoutAsking)
 {
     App app(rig, service, Profile::Phone);

@@ -1,6 +1,7 @@
 #include "components/library/feed.h"
 #include "components/mychannel/card.h"
 #include "engine/net/address.h"
+#include "library/language.h"
 #include "library/mouseScrollView.h"
 #include "library/urlSchemes.h"
 #include "library/utils.h"
@@ -148,6 +149,49 @@ TEST(Blocker, AnIndicatorShownAgainWhileItFadesKeepsBlocking)
     ui.extension.setActivityIndicator(false);
     rig.wait(250ms);
     EXPECT_TRUE(ui.extension.canChangeScene());
+}
+
+TEST(Blocker, AnIndicatorHiddenBeforeLeavingKeepsBlockingUntilTheSceneChangeEnds)
+{
+    Rig rig;
+    Driver screen(rig);
+    Ui ui(screen.engine());
+    screen.engine().scenes.define("profile", [](Group &parent) -> Scene & { return parent.add<Scene>(); });
+    ui.extension.setActivityIndicator(true);
+    ui.extension.hideActivityKeepingBlock();
+    rig.wait(1s);
+    EXPECT_TRUE(ui.extension.isBlocked() && !ui.extension.showsActivity());
+    ui.extension.gotoScene(Screen::Profile, {.time = 800ms});
+    rig.wait(700ms);
+    EXPECT_TRUE(ui.extension.isBlocked());
+    rig.wait(200ms);
+    EXPECT_TRUE(ui.extension.canChangeScene());
+
+    ui.extension.setActivityIndicator(true);
+    ui.extension.setActivityIndicator(false);
+    rig.wait(250ms);
+    EXPECT_TRUE(ui.extension.canChangeScene()) << "an indicator shown later releases as ever";
+}
+
+TEST(Language, OnlyOurFourAreSpokenAndAnyOtherLanguageMeansEnglish)
+{
+    QTemporaryDir home;
+    const Files files{{VINDOLO_BUILD_DIR "/share/vindolo", home.filePath("caches"), home.filePath("temporary")}};
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"de", "de", "Anmelden"}, {"es", "es", "Iniciar sesión"}, {"en", "en", "Sign in"},
+        {"fr", "en", "Sign in"},  {"C", "en", "Sign in"},
+    };
+    for (const auto &[preferred, code, signIn] : cases) {
+        Language language(files, preferred);
+        EXPECT_EQ(language.code(), code) << preferred;
+        language.set("da");
+        language.set(preferred); // as a sign-in after a school user's does
+        EXPECT_EQ(language.code(), code) << preferred;
+        EXPECT_EQ(language.text("sign_in"), signIn) << preferred;
+    }
+    Language language(files, "da");
+    language.set();
+    EXPECT_EQ(language.text("sign_in"), "Log ind");
 }
 
 TEST(Options, RefuseWhatTheyDoNotKnowInOneLine)

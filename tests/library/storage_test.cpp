@@ -84,13 +84,14 @@ TEST_F(LocalStore, WallsThatWereNotLoadedAreNotOverwritten)
     EXPECT_EQ(read("notifications/u1.txt"), json("[{'_id': 'a'}]"));
 }
 
-TEST_F(LocalStore, AFirstRunIsOneWithoutAReadableFileOfWalls)
+TEST_F(LocalStore, AFirstRunIsOneWithoutAFileOfWalls)
 {
     EXPECT_FALSE(walls.load(""));
-    for (const auto &[content, isFirstRun] : {std::pair{"[]", false}, {"null", false}, {"[{'_i", true}}) {
+    for (const char *content : {"[]", "null", "[{'_i", "{'_id': 'a'}"}) {
         write("notifications/u1.txt", content);
         EXPECT_TRUE(walls.load("u1") && walls.data.empty());
-        EXPECT_EQ(walls.firstRun, isFirstRun) << content;
+        EXPECT_FALSE(walls.firstRun) << content;
+        EXPECT_EQ(read("notifications/u1.txt"), json("[]")) << content;
     }
     EXPECT_TRUE(walls.load("u2") && walls.firstRun);
     EXPECT_EQ(read("notifications/u2.txt"), json("[]"));

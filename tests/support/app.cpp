@@ -7,6 +7,10 @@ namespace vindolo::test {
 App::App(Rig &rig, LocalService &service, Profile profile) : Driver(rig, profile, service.settings()), service(service)
 {}
 
+App::App(Rig &rig, LocalService &service, const Device &device)
+    : Driver(rig, device, service.settings()), service(service)
+{}
+
 App::App(Rig &rig, LocalService &service, Profile profile, const QString &user) : App(rig, service, profile)
 {
     remember(user).start().await(Screen::Library);

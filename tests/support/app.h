@@ -13,6 +13,7 @@ class App : public Driver {
 public:
     /// Not started yet, so that the outside or the caches can be prepared.
     App(Rig &rig, LocalService &service, Profile profile);
+    App(Rig &rig, LocalService &service, const Device &device);
     /// Started as a sample account that signed in on an earlier run, and waiting on the library.
     App(Rig &rig, LocalService &service, Profile profile, const QString &user);
     ~App() override;

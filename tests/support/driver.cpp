@@ -80,9 +80,15 @@ bool isScrolledAway(const Node &node)
 }
 } // namespace
 
-Driver::Driver(Rig &rig, Profile profile, Settings settings) : rig(rig)
+Driver::Driver(Rig &rig, Profile profile, Settings settings)
+    : Driver(rig, {.profile = profile, .country = "DK"}, std::move(settings))
+{}
+
+Driver::Driver(Rig &rig, Device device, Settings settings) : rig(rig)
 {
-    restartEngine({.profile = profile, .country = "DK", .id = QFileInfo(home()).fileName()}, std::move(settings));
+    if (device.id.isEmpty())
+        device.id = QFileInfo(home()).fileName();
+    restartEngine(device, std::move(settings));
     rig.countingRequests.connect(m_owner,
                                  [this](int &count) { count += engine().http.pending() + engine().network.pending(); });
     rig.frameEnded.connect(m_owner, [this] {

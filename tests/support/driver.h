@@ -13,6 +13,8 @@ namespace vindolo::test {
 class Driver {
 public:
     explicit Driver(Rig &rig, Profile profile = Profile::Phone, Settings settings = {});
+    /// On a device of one's own making, such as one that prefers another language; the id is made if it has none.
+    Driver(Rig &rig, Device device, Settings settings);
     virtual ~Driver();
 
     Rig &rig;

@@ -2,7 +2,7 @@
 
 namespace vindolo::test {
 
-ClientDevice::ClientDevice(Rig &rig, Settings settings, Profile profile) : Driver(rig, profile, std::move(settings))
+ClientDevice::ClientDevice(Rig &rig, Settings settings, const Device &device) : Driver(rig, device, std::move(settings))
 {
     ui.language.set("en");
     storage.load();

@@ -20,7 +20,7 @@ T record(const QString &singleQuoted)
 
 class ClientDevice : public Driver {
 public:
-    ClientDevice(Rig &rig, Settings settings, Profile profile = Profile::Phone);
+    ClientDevice(Rig &rig, Settings settings, const Device &device = {.profile = Profile::Phone});
 
     Ui ui{engine()};
     Storage storage{engine()};

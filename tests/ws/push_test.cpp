@@ -138,5 +138,36 @@ TEST_F(Walls, TheDeviceTokenIsSentUntilItHasBeenAccepted)
     EXPECT_TRUE(storage.user().pushAssigned);
 }
 
+TEST(PushPermission, OnlyARealIphoneOrIpadWithoutATokenIsToldHowToAllowNotifications)
+{
+    const std::tuple<Device, QString, bool> cases[] = {
+        {{.profile = Profile::Phone}, "", true},
+        {{.profile = Profile::Tablet}, "", true},
+        {{.profile = Profile::Phone}, "p1", false},
+        {{.profile = Profile::Phone, .isSimulator = true}, "", false},
+        {{.profile = Profile::Tablet, .isSimulator = true}, "", false},
+        {{.profile = Profile::Android}, "", false},
+        {{.profile = Profile::Desktop}, "", false},
+    };
+    for (const auto &[kind, token, asks] : cases) {
+        SCOPED_TRACE(nameOf(kind.profile) + (kind.isSimulator ? " in the simulator" : "") + " " + token);
+        Rig rig;
+        ClientDevice device(rig, {}, kind);
+        device.storage.data.user = User{.id = "u1", .token = "T"};
+        device.storage.data.pushToken = token;
+        device.client.push.askForPermission(false);
+        rig.wait(1s);
+        ASSERT_EQ(device.hasAlert(), asks);
+        if (!asks)
+            continue;
+        EXPECT_EQ(device.alert().message, device.ui.text("allow_notifications"));
+        device.answer(device.ui.text("allow"));
+        EXPECT_EQ(device.alert().message, device.ui.text("allow_notifications_instructions_ios>8"));
+        device.answer(device.ui.text("ios_settings"));
+        EXPECT_EQ(device.outside.opened, QStringList("app-settings:"));
+        EXPECT_TRUE(device.requests.isEmpty()) << "it only explains";
+    }
+}
+
 } // namespace
 } // namespace vindolo::test

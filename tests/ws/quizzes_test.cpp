@@ -54,8 +54,13 @@ TEST_F(QuizClient, AQuizsMediaLieWhereTheEditorLooksForThem)
     const auto quiz = record<Quiz>(
         QString("{'_id': 'q', 'title_preview_uri': '@/own/t.jpg',"
                 " 'quiz_image_canvas': {'objects': [{'object_type': 'Image', 'resource_url': '@/own/c.jpg'}]},"
-                " 'questions': [{'canvas': {'objects': [{'object_type': 'audio/wav', 'resource_url': '@/own/s.wav'}]},"
+                " 'questions': [{'canvas': {'objects': [{'object_type': 'Image', 'resource_url': '@/own/f.jpg'},"
+                "   {'object_type': 'audio/wav', 'resource_url': '@/own/s.wav'}, {'object_type': 'text'},"
+                "   {'object_type': 'AUDIO/aif', 'resource_url': '@/own/u.aif', 'alt_resource_urls': {'mp3':"
+                "    '@/converted/uvwxyz.mp3'}}, {'object_type': 'Image', 'resource_url': '@/own/layer.jpg'}]},"
                 "   'answers': [{'canvas': {'objects': [{'object_type': 'Image', 'resource_url': '@/own/a.png'}]}}]},"
+                "  {'canvas': {'objects': [{'object_type': 'text'}, {'object_type': 'Image', 'resource_url':"
+                "   '@/own/layer.jpg'}]}},"
                 "  {'preview_uri': '@/own/p.jpg', 'canvas': {'objects': [{'object_type': 'audio/aif',"
                 "   'resource_url': '@/own/r.aif', 'alt_resource_urls': {'mp3': '@/converted/abcdef.mp3'}}]}}]}")
             .replace('@', server.origin()));
@@ -64,9 +69,10 @@ TEST_F(QuizClient, AQuizsMediaLieWhereTheEditorLooksForThem)
     flush();
 
     EXPECT_EQ(done, std::vector{true});
-    EXPECT_EQ(storage.getFileList(quizFolder("q")).join(' '), "a.png c.jpg converted data.json p.jpg s.wav t.jpg");
-    EXPECT_TRUE(storage.exists(inCaches("quizzes/q/converted/abc.mp3")));
-    EXPECT_EQ(device.ui.extension.activityText().text(), device.ui.text("downloading") + " 6/6");
+    EXPECT_EQ(storage.getFileList(quizFolder("q")).join(' '),
+              "a.png c.jpg converted data.json f.jpg p.jpg s.wav t.jpg");
+    EXPECT_EQ(storage.getFileList(inCaches("quizzes/q/converted")).join(' '), "abc.mp3 uvw.mp3");
+    EXPECT_EQ(device.ui.extension.activityText().text(), device.ui.text("downloading") + " 8/8");
 }
 
 /// "a2 b1" is quiz a, changed at 2, and then quiz b.

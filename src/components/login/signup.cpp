@@ -51,7 +51,7 @@ SignupForm::SignupForm(Group &parent, Ui &ui, ws::Connect &connect)
                                         .cornerRadius = 8,
                                         .fill = green,
                                         .pressedFill = green.darker(112),
-                                        .label = {Font::Regular, 40}});
+                                        .label = {Font::Light, 40}});
     m_submit->pressed.connect(*this, [this] { m_ui.sfx.play(Sound::button6); });
     m_submit->released.connect(*this, [this] { submit(); });
     m_switch =

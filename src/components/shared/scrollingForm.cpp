@@ -10,6 +10,18 @@ constexpr int secondRow = 1;
 constexpr int thirdRow = 2;
 constexpr auto slideTime = 300ms;
 constexpr auto stepDelay = 200ms;
+constexpr auto fieldFade = 100ms;
+constexpr auto fadeOutDelayPerRow = 10ms; // those that go out of sight go at once
+constexpr auto fadeInDelayPerRow = 100ms; // those that come back wait until the rows are nearly there
+
+void fade(Node &field, double alpha, Millis time, Millis delay)
+{
+    field.stopAnimations();
+    if (time == 0ms && delay == 0ms)
+        field.setAlpha(alpha); // before the next frame
+    else
+        field.animate({.alpha = alpha, .time = time, .delay = delay});
+}
 } // namespace
 
 ScrollingForm::ScrollingForm(Group &parent, Ui &ui, const std::vector<FormRow> &rows, const FormStyle &style)
@@ -61,19 +73,45 @@ void ScrollingForm::submit(int row)
         endTyping();
 }
 
-void ScrollingForm::scrollTo(int row, Action then)
+void ScrollingForm::scrollTo(int row, Action then, Fading fading)
 {
     m_nextStep.cancel();
     row = std::min(row, thirdRow);
+    const int from = m_topRow;
     if (device().isDesktop() || std::exchange(m_topRow, row) == row) {
         if (then)
             then();
         return;
     }
+    if (fading == Fading::ByPlace)
+        fadeByPlace(from, row);
     m_slide.cancel();
     m_slide = animate({.y = -row * m_style.pitch, .time = slideTime, .easing = Easing::OutQuad});
     if (then)
         after(slideTime, std::move(then));
+}
+
+void ScrollingForm::fadeByPlace(int fromRow, int toRow)
+{
+    if (!m_style.fadeLine)
+        return;
+    const int distance = std::abs(toRow - fromRow);
+    const bool readsOn = toRow > fromRow; // the rows slide up
+    // Where each field will stand on the screen, whatever scale the form is drawn at.
+    const double shift = (-toRow * m_style.pitch - y()) * stageTransform().m22() / yScale();
+    for (TextInput *field : m_fields) {
+        const double end = field->contentBounds().center().y() + shift;
+        if (readsOn && end < *m_style.fadeLine)
+            fade(*field, 0, fieldFade, fadeOutDelayPerRow * distance);
+        else if (!readsOn && end > *m_style.fadeLine)
+            fade(*field, 1, fieldFade, fadeInDelayPerRow * distance);
+    }
+}
+
+void ScrollingForm::fadeFields(double alpha, Millis time, Millis delay)
+{
+    for (TextInput *field : m_fields)
+        fade(*field, alpha, time, delay);
 }
 
 void ScrollingForm::focusRow(int row)

@@ -14,6 +14,9 @@ struct FormStyle {
     double boxOffset = 60; ///< from the label's centre to the box's
     double boxHeight = 65;
     double cornerRadius = 10;
+    /// Where the header covers the screen: a field whose centre slides above this height fades out, and in again
+    /// when it slides back below. Without one the fields never fade as the rows move.
+    std::optional<double> fadeLine;
 };
 
 struct FormRow {
@@ -39,8 +42,11 @@ public:
     /// Where the label of one more row would stand.
     double end() const { return labelY(rowCount()); }
 
+    enum class Fading { ByPlace, Off };
     /// Brings a row to the top, though none further down than the third, and calls back once it is there.
-    void scrollTo(int row, Action then = {});
+    void scrollTo(int row, Action then = {}, Fading fading = Fading::ByPlace);
+    /// Every field, whatever its place; at once without time and delay.
+    void fadeFields(double alpha, Millis time, Millis delay = 0ms);
     /// Scrolls to a row and gives it the keyboard.
     void focusRow(int row);
     /// Takes the keyboard away and returns to the first row.
@@ -52,6 +58,7 @@ private:
     double labelY(int row) const;
     void addRow(const FormRow &row);
     void submit(int row);
+    void fadeByPlace(int fromRow, int toRow);
     void soon(Action action);
 
     Ui &m_ui;
