@@ -16,6 +16,19 @@ QString visibilityOf(LocalService &service, const QString &user, const QString &
 {
     return service.get(user, "quizzes/" + id + ".json")["visibility"].toString();
 }
+
+void addDrafts(LocalService &service, const QString &user, int count)
+{
+    for (int number = 0; number < count; ++number)
+        service.ask(user, "POST", "quizzes.json", QString("{'quiz': {'title': 'Draft %1'}}").arg(number));
+}
+
+/// What the channel screen shows, without the header and the indicator over it.
+QImage channelLook(App &app)
+{
+    const Scene &scene = *app.engine().scenes.scene(nameOf(Screen::MyChannel));
+    return app.engine().stage.capture(scene, app.device().screenSize());
+}
 } // namespace
 
 TEST_P(OwnChannel, ChangesVisibilityAndDeletesOnlyWhenTheServiceAgrees)
@@ -101,14 +114,10 @@ TEST_F(Journey, AFailedPublishStaysOnThePanelAndTheNextTryPresentsTheQuiz)
 
 TEST_F(Journey, ChannelPagesNeverRepeatAQuizAndAPullBringsNews)
 {
-    const auto create = [&](int number) {
-        service.ask("gus", "POST", "quizzes.json", QString("{'quiz': {'title': 'Draft %1'}}").arg(number));
-    };
-    for (int number = 0; number < 14; ++number)
-        create(number);
+    addDrafts(service, "gus", 14);
     App app(rig, service, Profile::Compact, "gus");
     openChannel(app);
-    create(14); // shifts every page by one
+    service.ask("gus", "POST", "quizzes.json", "{'quiz': {'title': 'Draft 14'}}"); // shifts every page by one
     app.drag({400, 1000}, {400, 600}).wait(1s);
     EXPECT_EQ(app.texts().filter("Draft ").size(), 14);
     EXPECT_EQ(app.texts().filter("Draft ").removeDuplicates(), 0);
@@ -136,6 +145,21 @@ TEST_F(Journey, APulledChannelRestsOnItsHintAndASecondPullOnlySpringsBack)
     app.drag({400, 200}, {400, 1300}).wait(1s);
     EXPECT_EQ(app.sent("GET", "me/quizzes").size(), checks + 1) << "a check within ten seconds is not repeated";
     EXPECT_TRUE(app.isUsable());
+}
+
+TEST_F(Journey, APullThatBringsNewsRebuildsTheListBehindAStillPicture)
+{
+    App app(rig, service, Profile::Phone, "ada");
+    openChannel(app).wait(11s);
+    service.ask("ada", "POST", "quizzes.json", "{'quiz': {'title': 'Fresh from the pull'}}");
+    app.drag({400, 200}, {400, 1300}, 50ms);
+    const QImage pulled = channelLook(app);
+    EXPECT_FALSE(app.findAll("Fresh from the pull").empty()) << "the check has come back and the list is rebuilt";
+    app.wait(60ms);
+    EXPECT_EQ(channelLook(app), pulled) << "behind a picture of the pulled list";
+    app.wait(300ms);
+    EXPECT_NE(channelLook(app), pulled) << "which goes soon after the check";
+    EXPECT_TRUE(app.shows("Fresh from the pull") && app.isUsable());
 }
 
 TEST_F(Journey, AChannelCheckShowsABareIndicator)
