@@ -162,6 +162,27 @@ TEST_F(Journey, APullThatBringsNewsRebuildsTheListBehindAStillPicture)
     EXPECT_TRUE(app.shows("Fresh from the pull") && app.isUsable());
 }
 
+TEST_F(Journey, ADeletedCardMakesWayForTheNextOneBehindAStillPicture)
+{
+    addDrafts(service, "gus", 4);
+    App app(rig, service, Profile::Phone, "gus");
+    openChannel(app).tapCard("Draft 2", "publish").find(app.text("delete_quiz"));
+    const double place = app.find("Draft 2").contentBounds().top();
+    const auto nextIsNear = [&](double distance) {
+        const std::vector<Node *> next = app.findAll("Draft 1");
+        return !next.empty() && std::abs(next.front()->contentBounds().top() - (place - 10)) <= distance;
+    };
+    app.tapKey("delete_quiz").answer(app.text("delete"));
+    app.require([&] { return nextIsNear(5); }, "the next card gliding up into the place of the deleted one");
+    app.require([&] { return app.findAll("Draft 1").empty(); }, "the list to be rebuilt");
+    const QImage still = channelLook(app);
+    app.wait(250ms);
+    EXPECT_EQ(channelLook(app), still) << "the rebuilt list is not seen at once";
+    app.wait(300ms);
+    EXPECT_TRUE(nextIsNear(0.5)) << "it fades in with the next card where the deleted one stood";
+    EXPECT_TRUE(app.lacks("Draft 2") && app.isUsable());
+}
+
 TEST_F(Journey, AChannelCheckShowsABareIndicator)
 {
     ScriptedServer faults(rig);

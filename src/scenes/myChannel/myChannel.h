@@ -40,6 +40,7 @@ private:
     void showVisibility(QuizCard &card, std::optional<Visibility> visibility);
     void deleteQuiz();
     void removeEntry(const QString &id);
+    void rebuildWithout(const QString &id, std::size_t position);
     void presentPublished();
 
     Text &m_emptyText;
