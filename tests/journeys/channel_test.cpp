@@ -183,6 +183,35 @@ TEST_F(Journey, ADeletedCardMakesWayForTheNextOneBehindAStillPicture)
     EXPECT_TRUE(app.lacks("Draft 2") && app.isUsable());
 }
 
+TEST_F(Journey, AQuizThatCannotBePublishedStaysADraftThroughLaterDeletions)
+{
+    addDrafts(service, "ada", 2);
+    ScriptedServer faults(rig);
+    App app(rig, service, Profile::Phone, "ada");
+    const QString title = "A Trip Through Space";
+    const QString id = app.quizId(title);
+    const auto showsADraft = [&] {
+        app.tap(title);
+        return app.shows(app.text("publish")) && app.lacks(app.text("published_label_public"));
+    };
+    openChannel(app);
+    faults.intercept(app.engine().http, "POST " + id, {403, "{}"});
+    app.tap(title);
+    app.tapKey("click_to_unpublish").tapKey("private");
+    EXPECT_EQ(app.alert().message, app.text("alert_invalid_quiz"));
+    app.answer("OK");
+    EXPECT_TRUE(showsADraft());
+
+    for (const QString draft : {"Draft 0", "Draft 1"}) {
+        app.tapCard(draft, "publish").tapKey("delete_quiz").answer(app.text("delete"));
+        EXPECT_TRUE(app.lacks(draft) && app.isUsable());
+        EXPECT_TRUE(showsADraft()) << "after deleting " << draft;
+    }
+    app.start().await(Screen::Library);
+    openChannel(app);
+    EXPECT_TRUE(showsADraft()) << "in the stored index too";
+}
+
 TEST_F(Journey, AChannelCheckShowsABareIndicator)
 {
     ScriptedServer faults(rig);

@@ -107,6 +107,13 @@ void MyChannelScene::openSheet(QuizCard &card)
 void MyChannelScene::showVisibility(QuizCard &card, std::optional<Visibility> visibility)
 {
     card.data.visibility = visibility;
+    // The card shows a copy of its index entry, and the list is rebuilt from the entries.
+    if (m_index) {
+        for (QuizSummary &entry : m_index->page) {
+            if (entry.id == card.data.id)
+                entry.visibility = visibility;
+        }
+    }
     const bool isPublished = visibility && visibility != Visibility::Waiting;
     card.setPublished(isPublished, isPublished ? ui.text("published_label_" + spell(*visibility)) : QString());
 }
