@@ -25,10 +25,12 @@ constexpr auto barStagger = 200ms;
 constexpr double endRoom = 600; // below the last pupil
 
 constexpr double nameLeft = 50;
-constexpr double triesRight = 385;
+constexpr double triesHeadRight = 436;
+constexpr double timeHeadCentre = 486;
 constexpr double timeRight = 518;
 constexpr double barLeft = 540;
 constexpr double barWidth = 210;
+constexpr double triesRight = barLeft - 100;
 
 struct ColumnHead {
     const char *key;
@@ -37,8 +39,8 @@ struct ColumnHead {
     double room;
 };
 constexpr std::array columnHeads{
-    ColumnHead{"name", nameLeft, Anchor::left, 200}, ColumnHead{"tries", triesRight, Anchor::right, 130},
-    ColumnHead{"time", timeRight - 7, Anchor::right, 96}, ColumnHead{"answers", barLeft, Anchor::left, 170}};
+    ColumnHead{"name", nameLeft, Anchor::left, 200}, ColumnHead{"tries", triesHeadRight, Anchor::right, 130},
+    ColumnHead{"time", timeHeadCentre, Anchor::center, 96}, ColumnHead{"answers", barLeft, Anchor::left, 170}};
 } // namespace
 
 ClassStatsScene::ClassStatsScene(Group &parent, Context &context)

@@ -136,6 +136,27 @@ TEST_F(Display, SnapshotsOfMovingGroupsNeverGoStale)
     }
 }
 
+TEST_F(Display, AStillPictureOfAGroupWhereItStandsMatchesTheScreen)
+{
+    auto &scene = root.add<Group>({.x = 12.3, .y = 4.6});
+    scene.add<Rect>({.anchor = Anchor::topLeft}, 800, 1200, grey(0.8));
+    auto &list = scene.add<Group>({.y = -37.4});
+    list.setMovesChildren(true);
+    for (int index = 0; index < 4; ++index) {
+        auto &card = list.add<Group>({.x = 230.5 + 440 * (index % 2), .y = 200.25 + 190 * (index / 2), .scale = 0.55});
+        card.add<Rect>({}, 640, 410, rgb(0.2, 0.3, 0.9));
+        card.add<Image>({.x = 5.5}, Picture(stripes()), 300, 200);
+        card.add<Text>({.y = -269}, "A title", TextStyle{.size = 30});
+    }
+    const QImage screenBefore = screen.picture();
+    const QImage still = stage.captureInWindow(scene, black);
+    const QRectF place = scene.stageTransform().inverted().mapRect(stage.windowArea());
+    scene.add<Image>({.x = place.x(), .y = place.y(), .anchor = Anchor::topLeft}, Picture(still), place.width(),
+                     place.height());
+    list.setVisible(false);
+    EXPECT_TRUE(screen.picture() == screenBefore);
+}
+
 TEST_F(Display, TextWrapsShrinksAndKnowsItsCaret)
 {
     auto &text =

@@ -18,6 +18,19 @@ QString visibilityOf(LocalService &service, const QString &user, const QString &
 {
     return service.get(user, "quizzes/" + id + ".json")["visibility"].toString();
 }
+
+void addDrafts(LocalService &service, const QString &user, int count)
+{
+    for (int number = 0; number < count; ++number)
+        service.ask(user, "POST", "quizzes.json", QString("{'quiz': {'title': 'Draft %1'}}").arg(number));
+}
+
+/// What the channel screen shows, without the header and the indicator over it.
+QImage channelLook(App &app)
+{
+    const Scene &scene = *app.engine().scenes.scene(nameOf(Screen::MyChannel));
+    return app.engine().stage.capture(scene, app.device().screenSize());
+}
 } // namespace
 
 TEST_P(OwnChannel, ChangesVisibilityAndDeletesOnlyWhenTheServiceAgrees)
@@ -103,14 +116,10 @@ TEST_F(Journey, AFailedPublishStaysOnThePanelAndTheNextTryPresentsTheQuiz)
 
 TEST_F(Journey, ChannelPagesNeverRepeatAQuizAndAPullBringsNews)
 {
-    const auto create = [&](int number) {
-        service.ask("gus", "POST", "quizzes.json", QString("{'quiz': {'title': 'Draft %1'}}").arg(number));
-    };
-    for (int number = 0; number < 14; ++number)
-        create(number);
+    addDrafts(service, "gus", 14);
     App app(rig, service, Profile::Compact, "gus");
     openChannel(app);
-    create(14); // shifts every page by one
+    service.ask("gus", "POST", "quizzes.json", "{'quiz': {'title': 'Draft 14'}}"); // shifts every page by one
     app.drag({400, 1000}, {400, 600}).wait(1s);
     EXPECT_EQ(app.texts().filter("Draft ").size(), 14);
     EXPECT_EQ(app.texts().filter("Draft ").removeDuplicates(), 0);
@@ -138,6 +147,71 @@ TEST_F(Journey, APulledChannelRestsOnItsHintAndASecondPullOnlySpringsBack)
     app.drag({400, 200}, {400, 1300}).wait(1s);
     EXPECT_EQ(app.sent("GET", "me/quizzes").size(), checks + 1) << "a check within ten seconds is not repeated";
     EXPECT_TRUE(app.isUsable());
+}
+
+TEST_F(Journey, APullThatBringsNewsRebuildsTheListBehindAStillPicture)
+{
+    App app(rig, service, Profile::Phone, "ada");
+    openChannel(app).wait(11s);
+    service.ask("ada", "POST", "quizzes.json", "{'quiz': {'title': 'Fresh from the pull'}}");
+    app.drag({400, 200}, {400, 1300}, 50ms);
+    const QImage pulled = channelLook(app);
+    EXPECT_FALSE(app.findAll("Fresh from the pull").empty()) << "the check has come back and the list is rebuilt";
+    app.wait(60ms);
+    EXPECT_EQ(channelLook(app), pulled) << "behind a picture of the pulled list";
+    app.wait(300ms);
+    EXPECT_NE(channelLook(app), pulled) << "which goes soon after the check";
+    EXPECT_TRUE(app.shows("Fresh from the pull") && app.isUsable());
+}
+
+TEST_F(Journey, ADeletedCardMakesWayForTheNextOneBehindAStillPicture)
+{
+    addDrafts(service, "gus", 4);
+    App app(rig, service, Profile::Phone, "gus");
+    openChannel(app).tapCard("Draft 2", "publish").find(app.text("delete_quiz"));
+    const double place = app.find("Draft 2").contentBounds().top();
+    const auto nextIsNear = [&](double distance) {
+        const std::vector<Node *> next = app.findAll("Draft 1");
+        return !next.empty() && std::abs(next.front()->contentBounds().top() - (place - 10)) <= distance;
+    };
+    app.tapKey("delete_quiz").answer(app.text("delete"));
+    app.require([&] { return nextIsNear(5); }, "the next card gliding up into the place of the deleted one");
+    app.require([&] { return app.findAll("Draft 1").empty(); }, "the list to be rebuilt");
+    const QImage still = channelLook(app);
+    app.wait(250ms);
+    EXPECT_EQ(channelLook(app), still) << "the rebuilt list is not seen at once";
+    app.wait(300ms);
+    EXPECT_TRUE(nextIsNear(0.5)) << "it fades in with the next card where the deleted one stood";
+    EXPECT_TRUE(app.lacks("Draft 2") && app.isUsable());
+}
+
+TEST_F(Journey, AQuizThatCannotBePublishedStaysADraftThroughLaterDeletions)
+{
+    addDrafts(service, "ada", 2);
+    ScriptedServer faults(rig);
+    App app(rig, service, Profile::Phone, "ada");
+    const QString title = "A Trip Through Space";
+    const QString id = app.quizId(title);
+    const auto showsADraft = [&] {
+        app.tap(title);
+        return app.shows(app.text("publish")) && app.lacks(app.text("published_label_public"));
+    };
+    openChannel(app);
+    faults.intercept(app.engine().http, "POST " + id, {403, "{}"});
+    app.tap(title);
+    app.tapKey("click_to_unpublish").tapKey("private");
+    EXPECT_EQ(app.alert().message, app.text("alert_invalid_quiz"));
+    app.answer("OK");
+    EXPECT_TRUE(showsADraft());
+
+    for (const QString draft : {"Draft 0", "Draft 1"}) {
+        app.tapCard(draft, "publish").tapKey("delete_quiz").answer(app.text("delete"));
+        EXPECT_TRUE(app.lacks(draft) && app.isUsable());
+        EXPECT_TRUE(showsADraft()) << "after deleting " << draft;
+    }
+    app.start().await(Screen::Library);
+    openChannel(app);
+    EXPECT_TRUE(showsADraft()) << "in the stored index too";
 }
 
 TEST_F(Journey, AChannelCheckShowsABareIndicator)

@@ -13,6 +13,7 @@ constexpr double coverWidth = 640;
 constexpr double coverHeight = 410;
 constexpr double textLeft = -217;
 constexpr double footY = 261;
+constexpr QPointF starsAt{125, -175}; // over the cover's upper right corner
 constexpr QColor ink = grey(0.212);
 constexpr double restX = 380;
 constexpr double parkedX = restX + 500;
@@ -74,22 +75,17 @@ QuizCard::QuizCard(Group &parent, Ui &ui, const QuizSummary &quiz, const CardOpt
 void QuizCard::addTexts(bool hasStats, const CardOptions &options)
 {
     const double right = hasStats ? 225 : coverWidth / 2;
-    add<Text>(
-        {.x = textLeft, .y = -269, .anchor = Anchor::left}, utils::cutText(data.title, hasStats ? 30 : 35),
-        TextStyle{.font = Font::Bold, .size = 30, .color = palette::green.darker(118), .maxWidth = right - textLeft});
+    add<Text>({.x = textLeft, .y = -269, .anchor = Anchor::left}, utils::cutText(data.title, hasStats ? 30 : 35),
+              TextStyle{.font = Font::Bold, .size = 30, .color = palette::green, .maxWidth = right - textLeft});
     const auto &by = add<Text>({.x = textLeft, .y = -234, .anchor = Anchor::left}, m_ui.text("created_by"),
                                TextStyle{.size = 25, .color = ink});
     const QString name = data.displayAuthor.displayName.isEmpty() ? "?" : data.displayAuthor.displayName;
-    double nameEnd = right;
-    if (options.showsStars) { // beside the author, where they cannot hide the cover's own text; unrated, all empty
-        auto &stars = add<Stars>({.y = by.y(), .scale = 0.62}, m_ui, data.numberOfStars);
-        stars.moveBy(right - stars.boundsInParent().right(), 0);
-        nameEnd = stars.boundsInParent().left() - 10;
-    }
     const double nameX = textLeft + by.width() + 6;
     auto &author =
         add<Text>({.x = nameX, .y = by.y(), .anchor = Anchor::left}, utils::cutText(name, hasStats ? 27 : 32),
-                  TextStyle{.size = 25, .color = rgb(0.996, 0.212, 0.212), .maxWidth = nameEnd - nameX});
+                  TextStyle{.size = 25, .color = rgb(0.996, 0.212, 0.212), .maxWidth = right - nameX});
+    if (options.showsStars)
+        add<Stars>({.x = starsAt.x(), .y = starsAt.y()}, m_ui, data.numberOfStars);
 
     add<Text>({.x = -227, .y = footY}, takesText(data.numberOfTakes),
               TextStyle{.size = 28, .color = ink, .maxWidth = 66});

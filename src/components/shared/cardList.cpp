@@ -80,6 +80,11 @@ QPointF CardList::offsetOf(const QuizCard &card) const
     return {0, device().pick(firstRowY) - card.parent()->y()};
 }
 
+QPointF CardList::offsetOf(std::size_t index) const
+{
+    return {0, device().pick(firstRowY) - placeOf(index).y()};
+}
+
 void CardList::watchPresses(HeldCard &held)
 {
     QuizCard &card = held.card();

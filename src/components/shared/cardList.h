@@ -40,6 +40,8 @@ public:
 
     /// The offset that brings a card's row to the top.
     QPointF offsetOf(const QuizCard &card) const;
+    /// Likewise for the card at this position, also one that the list does not hold.
+    QPointF offsetOf(std::size_t index) const;
 
     Signal<QuizCard &, CardButton> cardEvent;
     Signal<> pulled;     ///< far enough down to ask for a refresh

@@ -8,17 +8,25 @@ namespace {
 constexpr int mostDamageAreas = 6;
 constexpr int damageMargin = 2; // anti-aliased edges and snapped pictures reach a little beyond their bounds
 
-QImage painted(const Node &node, const QRectF &area, QSize pixels, const QColor &background)
+/// `toImage` maps the node's own coordinates to pixels.
+QImage painted(const Node &node, const QTransform &toImage, QSize pixels, const QColor &background)
 {
-    if (area.isEmpty() || pixels.isEmpty())
+    if (pixels.isEmpty())
         return {};
     QImage image(pixels, background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QTransform toImage = QTransform::fromScale(pixels.width() / area.width(), pixels.height() / area.height());
-    node.render({painter, image.rect(), true}, toImage.translate(-area.x(), -area.y()), 1);
+    node.render({painter, image.rect(), true}, toImage, 1);
     return image;
+}
+
+QImage painted(const Node &node, const QRectF &area, QSize pixels, const QColor &background)
+{
+    if (area.isEmpty())
+        return {};
+    QTransform toImage = QTransform::fromScale(pixels.width() / area.width(), pixels.height() / area.height());
+    return painted(node, toImage.translate(-area.x(), -area.y()), pixels, background);
 }
 } // namespace
 
@@ -143,6 +151,17 @@ QImage Stage::capture(const QRectF &area, QSize pixels) const
 QImage Stage::capture(const Node &node, QSize pixels, const QColor &background) const
 {
     return painted(node, node.localBounds(), pixels, background);
+}
+
+QImage Stage::captureInWindow(const Node &node, const QColor &background) const
+{
+    // Through the window's own transform, so that whatever is snapped to whole pixels is snapped alike.
+    return painted(node, node.stageTransform() * m_toPixels, m_viewport, background);
+}
+
+QRectF Stage::windowArea() const
+{
+    return m_toPixels.inverted().mapRect(QRectF(QPointF(), QSizeF(m_viewport)));
 }
 
 void Stage::reclaim()

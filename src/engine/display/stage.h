@@ -46,6 +46,9 @@ public:
     QImage capture(const QRectF &area, QSize pixels) const;
     /// One node alone, over a plain background, stretched to the size given.
     QImage capture(const Node &node, QSize pixels, const QColor &background = transparent) const;
+    /// One node alone where it stands, pixel for pixel as the window shows it; the picture covers `windowArea`.
+    QImage captureInWindow(const Node &node, const QColor &background) const;
+    QRectF windowArea() const;
 
     /// Gives back the memory of pictures that are not in view or near it.
     void reclaim();

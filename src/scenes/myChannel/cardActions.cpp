@@ -12,6 +12,13 @@ namespace vindolo {
 namespace {
 constexpr auto editIndicatorDelay = 280ms;
 constexpr auto leavingDelay = 300ms;
+// A deletion: the list moves after a pause and is then rebuilt under a still picture, which stays a moment longer.
+constexpr auto removalPause = 100ms;
+constexpr auto phoneRemovalGlide = 400ms;
+constexpr auto tabletRemovalGlide = 100ms;
+constexpr QPointF removalNudge{0, -10};
+constexpr auto phoneUnveiling = 300ms;
+constexpr auto tabletUnveiling = 200ms;
 } // namespace
 
 void MyChannelScene::act(QuizCard &card, CardButton button)
@@ -100,6 +107,13 @@ void MyChannelScene::openSheet(QuizCard &card)
 void MyChannelScene::showVisibility(QuizCard &card, std::optional<Visibility> visibility)
 {
     card.data.visibility = visibility;
+    // The card shows a copy of its index entry, and the list is rebuilt from the entries.
+    if (m_index) {
+        for (QuizSummary &entry : m_index->page) {
+            if (entry.id == card.data.id)
+                entry.visibility = visibility;
+        }
+    }
     const bool isPublished = visibility && visibility != Visibility::Waiting;
     card.setPublished(isPublished, isPublished ? ui.text("published_label_" + spell(*visibility)) : QString());
 }
@@ -152,11 +166,40 @@ void MyChannelScene::removeEntry(const QString &id)
 {
     if (!m_index || !m_list)
         return;
+    const auto found = std::ranges::find(m_index->page, id, &QuizSummary::id);
+    if (found == m_index->page.end())
+        return;
+    const auto position = std::size_t(found - m_index->page.begin());
+
+    // On phones the next card glides up into the deleted one's place, where the rebuilt list will have it; tablets
+    // let the list fade out where it stands.
+    const bool isTablet = device().isTablet();
+    const QPointF target = isTablet ? m_list->offset() : m_list->offsetOf(position + 1) + removalNudge;
+    const Millis glide = isTablet ? tabletRemovalGlide : phoneRemovalGlide;
+    ui.extension.block(true);
+    if (isTablet)
+        m_list->fadeTo(0, glide);
+    m_list->after(removalPause, [this, list = m_list.get(), target, glide, id, position] {
+        list->scrollTo(target, glide, [this, id, position] { rebuildWithout(id, position); });
+    });
+}
+
+void MyChannelScene::rebuildWithout(const QString &id, std::size_t position)
+{
+    coverWithSnapshot();
     m_index->totalCount -= int(std::erase_if(m_index->page, [&](const QuizSummary &entry) { return entry.id == id; }));
-    app.storage.saveIndex(*m_index);
+    // Quizzes of a school or a class are in the library too, so any deletion asks it to load again.
     app.storage.updateQuizIndex = true;
-    // The next card then stands where the deleted one stood.
-    m_list->animate({.alpha = 0, .time = 150ms, .block = true}, [this] { buildList(m_list->offset().y()); });
+    const bool isTablet = device().isTablet();
+    buildList(isTablet ? 0 : m_list->offsetOf(position).y() + removalNudge.y());
+    m_list->setAlpha(0);
+    app.storage.saveIndex(*m_index);
+    after(isTablet ? tabletUnveiling : phoneUnveiling, [this] {
+        removeSnapshot();
+        ui.extension.block(false);
+        if (m_list)
+            m_list->fadeTo(1, 150ms);
+    });
 }
 
 void MyChannelScene::presentPublished()

@@ -205,9 +205,11 @@ void MyChannelScene::refreshChannel(bool forgetIndex)
         m_list->after(pulledRest, [list = m_list.get()] { list->scrollTo(Edge::Top, backToTop); });
     }
     const Millis restEnds = clock().now() + pulledRest + backToTop;
+    coverWithSnapshot();
     ui.extension.setActivityIndicator(true);
     checkIndex(forgetIndex ? std::nullopt : m_index, [this, restEnds] {
         after(300ms, [this, restEnds] {
+            removeSnapshot();
             ui.extension.setActivityIndicator(false);
             if (!m_list)
                 return;
@@ -216,6 +218,22 @@ void MyChannelScene::refreshChannel(bool forgetIndex)
             m_list->after(std::max(restEnds - clock().now(), 0ms), [list = m_list.get()] { list->setLocked(false); });
         });
     });
+}
+
+void MyChannelScene::coverWithSnapshot()
+{
+    removeSnapshot();
+    // Of the scene alone, since the header and the indicator lie over it anyway.
+    const QImage still = stage().captureInWindow(*this, black);
+    const QRectF place = stageTransform().inverted().mapRect(stage().windowArea());
+    m_snapshot = add<Image>({.x = place.x(), .y = place.y(), .anchor = Anchor::topLeft}, Picture(still), place.width(),
+                            place.height());
+}
+
+void MyChannelScene::removeSnapshot()
+{
+    if (m_snapshot)
+        m_snapshot->remove();
 }
 
 void MyChannelScene::offerTutorial()

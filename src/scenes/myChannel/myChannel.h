@@ -26,6 +26,9 @@ private:
     void stopPaging();
     void loadMoreIfDue();
     void refreshChannel(bool forgetIndex);
+    /// A still picture of the screen over the scene, so that the list can be rebuilt unseen.
+    void coverWithSnapshot();
+    void removeSnapshot();
     void offerTutorial();
 
     void act(QuizCard &card, CardButton button);
@@ -37,6 +40,7 @@ private:
     void showVisibility(QuizCard &card, std::optional<Visibility> visibility);
     void deleteQuiz();
     void removeEntry(const QString &id);
+    void rebuildWithout(const QString &id, std::size_t position);
     void presentPublished();
 
     Text &m_emptyText;
@@ -45,6 +49,7 @@ private:
     Ref<CardList> m_list;
     Ref<QuizCard> m_sheetCard;
     Ref<Text> m_activityText;
+    Ref<Image> m_snapshot;
     std::optional<QuizIndexPage> m_index;
     bool m_isLoading = false;
     std::optional<Millis> m_lastCheck;
