@@ -31,6 +31,8 @@ constexpr double timeRight = 518;
 constexpr double barLeft = 540;
 constexpr double barWidth = 210;
 constexpr double triesRight = barLeft - 100;
+// The time head stands between the tries head and the bar; a long word is made smaller rather than touch them.
+constexpr double timeHeadRoom = 2 * (std::min(timeHeadCentre - triesHeadRight, barLeft - timeHeadCentre) - 6);
 
 struct ColumnHead {
     const char *key;
@@ -38,9 +40,10 @@ struct ColumnHead {
     QPointF anchor;
     double room;
 };
-constexpr std::array columnHeads{
-    ColumnHead{"name", nameLeft, Anchor::left, 200}, ColumnHead{"tries", triesHeadRight, Anchor::right, 130},
-    ColumnHead{"time", timeHeadCentre, Anchor::center, 96}, ColumnHead{"answers", barLeft, Anchor::left, 170}};
+constexpr std::array columnHeads{ColumnHead{"name", nameLeft, Anchor::left, 200},
+                                 ColumnHead{"tries", triesHeadRight, Anchor::right, 130},
+                                 ColumnHead{"time", timeHeadCentre, Anchor::center, timeHeadRoom},
+                                 ColumnHead{"answers", barLeft, Anchor::left, 170}};
 } // namespace
 
 ClassStatsScene::ClassStatsScene(Group &parent, Context &context)
