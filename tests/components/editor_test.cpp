@@ -200,6 +200,29 @@ TEST_F(Surface, AnOutlinedTextHasCopiesInPlaceOfTheBox)
     EXPECT_EQ(picture.pixelColor(120, 225), Qt::red);
 }
 
+TEST_F(Surface, AStoredTextIsDrawnAndCapturedInItsFace)
+{
+    CanvasObject stored;
+    stored.objectType = "text", stored.content = "Heavy weight";
+    stored.fontSize = 50, stored.width = 560, stored.height = 80, stored.color = "rgb(0, 0, 0)";
+    QMap<QString, int> ink;
+    for (const QString face : {"Roboto-Regular", "Roboto-Bold", "Roboto-Light", "Roboto-Thin", "Handwriting"}) {
+        surface.clear();
+        stored.fontFamily = face;
+        const auto &text = surface.add<TextElement>({}, stored);
+        EXPECT_EQ(text.toStored()->fontFamily, face);
+        const QImage picture = surface.capture(CanvasSurface::Layers::Preview, {800, 450}, Qt::white);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                ink[face] += picture.pixelColor(x, y).lightness() < 128;
+        }
+    }
+    EXPECT_GT(ink["Roboto-Bold"], ink["Roboto-Regular"] * 1.2);
+    EXPECT_LT(ink["Roboto-Light"], ink["Roboto-Regular"] * 0.9);
+    EXPECT_LT(ink["Roboto-Thin"], ink["Roboto-Light"] * 0.9);
+    EXPECT_EQ(ink["Handwriting"], ink["Roboto-Regular"]); // a face this edition lacks is drawn in the regular one
+}
+
 TEST_F(Surface, TheCropFrameCutsOutWhatIsBetweenItsHandles)
 {
     auto &crop = root.add<Crop>({}, root.add<Image>({.x = 400, .y = 900}, plain(Qt::green)));
