@@ -81,9 +81,9 @@ void AnswerView::build(AnswerLayout layout, Millis time)
     m_editor.setCanvas(m_area);
     const Placement place{.y = m_background.y(), .alpha = time == 0ms ? 1.0 : 0.0};
     m_layout = add<Templates>(place, m_services.ui, m_services.storage, m_sheet, layout);
-    m_editor.toFront();
     insert(m_layout->buttons());
     m_layout->buttons().place(place);
+    m_editor.toFront(); // the frame and the handles of a text stand above the boxes' buttons
     if (time == 0ms) {
         m_guide.setAlpha(0);
     } else {

@@ -30,6 +30,14 @@ bool CanvasSurface::isEmpty() const
     return std::ranges::all_of(elements(), [](const auto *element) { return element->type() == ObjectKind::Tag; });
 }
 
+bool CanvasSurface::isControlAt(QPointF onStage) const
+{
+    return std::ranges::any_of(m_controls, [onStage](const Ref<Node> &control) {
+        std::vector<Ref<Node>> hits;
+        return control && control->isShown() && control->collectHits(control->parent()->fromStage(onStage), true, hits);
+    });
+}
+
 int CanvasSurface::flattenImageIndex() const
 {
     const auto all = elements();

@@ -2,12 +2,14 @@
 
 #include "components/editor/shared/drag.h"
 #include "components/editor/shared/geometry.h"
+#include "components/editor/surface.h"
 #include "library/utils.h"
 
 namespace vindolo {
 
 namespace {
 constexpr double outlineWidth = 3;
+constexpr double widthHandleRadius = 23; // of the disc that the width handles draw
 constexpr double moveMargin = 100;
 constexpr double sliderDrop = 25;
 constexpr QPointF rotateOffset{-1, 16};
@@ -29,10 +31,11 @@ TextFrame::TextFrame(Group &parent, Ui &ui, TextElement &element)
       m_left(addWidthHandle(-1)),
       m_right(addWidthHandle(+1)),
       m_slider(add<CursorSlider>({}, ui, element, m_cursor, m_outline)),
-      m_rotate(add<Group>())
+      m_rotate(add<Group>()),
+      m_rotateIcon(m_rotate.add<Image>({}, ui.frame("text_rotation")))
 {
     m_outline.setStroke(palette::highlight, outlineWidth);
-    m_rotate.add<Image>({}, ui.frame("text_rotation")).setTint(palette::highlight);
+    m_rotateIcon.setTint(palette::highlight);
     m_rotate.add<Rect>({}, rotateArea, transparent);
     listenToMoves();
     listenToTurns();
@@ -139,6 +142,25 @@ void TextFrame::placeHandles()
     m_right.setX(box.right());
     m_slider.setY(box.bottom() + sliderDrop);
     m_rotate.setPosition(box.bottomRight() + rotateOffset);
+}
+
+// The host's controls lie below the frame, and the frame's margins are wide: a touch on a control goes to it, unless it
+// lands on a handle that is drawn over it.
+bool TextFrame::collectChildHits(QPointF local, bool isOpaque, std::vector<Ref<Node>> &hits)
+{
+    if (m_element && m_element->surface().isControlAt(toStage(local)) && !drawsHandleAt(local))
+        return false;
+    return Group::collectChildHits(local, isOpaque, hits);
+}
+
+bool TextFrame::drawsHandleAt(QPointF local) const
+{
+    const auto onDisc = [local](const Node &handle) {
+        return QLineF(local, handle.position()).length() <= widthHandleRadius;
+    };
+    const QPointF onStage = toStage(local);
+    return onDisc(m_left) || onDisc(m_right) || m_rotateIcon.contentBounds().contains(onStage)
+           || m_slider.grip().contentBounds().contains(onStage);
 }
 
 void TextFrame::close()
