@@ -1,5 +1,6 @@
 #include "components/editor/effectPreview.h"
 #include "components/editor/explanation.h"
+#include "components/editor/image/imageviewer.h"
 #include "components/editor/image/picture.h"
 #include "components/editor/shared/crop.h"
 #include "components/editor/shared/swatches.h"
@@ -109,6 +110,21 @@ TEST(EditorRules, AStoredColourSurvivesAnyNumberOfSaves)
         const QString text = QString("rgb(%1, %2, 0)").arg(level).arg(255 - level);
         EXPECT_EQ(rgbToString(storedColor(text)), text);
     }
+}
+
+TEST(EditorRules, TheResultStripFlingsOnlyWhenLetGoFastAndSnapsBackToItsEnds)
+{
+    constexpr double end = -1000; // the strip's far end
+    const struct {
+        double offset, velocity;
+        std::optional<StripGlide> glide;
+    } cases[] = {
+        {-300, 5, std::nullopt},     {-300, -5, std::nullopt}, {-300, 6, StripGlide{-276, 400ms}},
+        {-300, -6, {{-324, 400ms}}}, {-30, 20, {{0, 400ms}}},  {-980, -20, {{end, 400ms}}},
+        {40, 0, {{0, 500ms}}},       {40, -30, {{0, 500ms}}},  {-1060, 30, {{end, 500ms}}},
+    };
+    for (const auto &[offset, velocity, glide] : cases)
+        EXPECT_EQ(stripGlideAfter(offset, velocity, end), glide) << offset << " " << velocity;
 }
 
 TEST(EditorRules, TimesAndSets)

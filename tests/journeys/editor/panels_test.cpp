@@ -159,6 +159,15 @@ TEST_P(Editing, TheWebSearchRecoversAndDelivers)
     }
     app.tapKey("search").find("thumbnail");
     app.snap("editor-search-results");
+    faults.intercept(app.engine().http, "/samples/pictures/", Scripted::noReply());
+    app.tap("thumbnail");
+    expectAlert("alert_unknown_error_try_again");
+    // Once a picture has been chosen only another thumbnail may follow: the button neither hides them nor searches.
+    const auto searches = app.sent("GET", "customsearch").size();
+    app.tapKey("search").wait(1s);
+    EXPECT_TRUE(app.shows("thumbnail"));
+    EXPECT_EQ(app.sent("GET", "customsearch").size(), searches);
+
     faults.intercept(app.engine().http, "/samples/pictures/", {200, "no picture"});
     app.tap("thumbnail");
     expectAlert("error_downloading_image");
