@@ -190,7 +190,13 @@ TEST_P(Editing, IconsAndTheCredit)
     EXPECT_EQ(page.top<CreditCaption>(Kind::Tag).text(), "Bo Madsen");
     EXPECT_THAT(page.top(Kind::Tag).boundsInParent().bottomLeft(), IsNear(QPointF(-392, 217)));
 
-    app.tapKey("icons").tap("mus").tap("toggle10").tap("bubbleleft");
+    app.tapKey("icons").tap("mus");
+    const int placed = page.surface.childCount();
+    const QPointF star = app.reach("star");
+    app.drag(star, star + QPointF(0, 3), 100ms);
+    EXPECT_EQ(page.surface.childCount(), placed) << "a slight wiggle scrolls instead of placing";
+    EXPECT_EQ(app.find("star").xScale(), 1.2);
+    app.tap("toggle10").tap("bubbleleft");
     EXPECT_EQ(page.top(Kind::Image).toStored()->color, "rgb(255, 255, 255)");
     app.tap("beard").snap("editor-icons");
     EXPECT_EQ(page.top(Kind::Image).toStored()->color, "rgb(221, 33, 33)");
