@@ -182,11 +182,14 @@ TEST_P(Editing, TheWebSearchRecoversAndDelivers)
 TEST_P(Editing, IconsAndTheCredit)
 {
     app.storage().currentQuizData->tags = QStringList{"musik"};
+    app.ui().tts.init(); // voice-over, which the desktop edition does without
     page.choose("add_image");
     app.tap("tag").type("  \n");
     EXPECT_FALSE(page.surface.topmost(Kind::Tag));
+    EXPECT_FALSE(app.engine().stage.input().keyboardFocus()) << "a blank Return lets go of the keyboard";
     app.fill("credit field", "Bo").snap("editor-credit");
     app.tapKey("save").tap("tag").type(" Madsen\n");
+    EXPECT_EQ(app.outside.spoken.contains("Bo Madsen"), !app.device().isDesktop());
     EXPECT_EQ(page.top<CreditCaption>(Kind::Tag).text(), "Bo Madsen");
     EXPECT_THAT(page.top(Kind::Tag).boundsInParent().bottomLeft(), IsNear(QPointF(-392, 217)));
 
