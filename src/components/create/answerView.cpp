@@ -8,6 +8,7 @@ namespace {
 constexpr double areaTop = 712.5;
 constexpr double areaHeight = 492.5;
 constexpr auto editDelay = 300ms; // the page slides up first
+constexpr double guideAlpha = 0.6;
 
 QRectF areaOn(const Ui &ui)
 {
@@ -21,7 +22,7 @@ AnswerView::AnswerView(Group &parent, const EditorServices &services, const Styl
       m_services(services),
       m_sheet(sheet),
       m_background(add<Rect>({}, areaOn(services.ui), transparent)),
-      m_guide(add<Text>({.x = m_background.x(), .y = m_background.y() - 10, .alpha = 0.6},
+      m_guide(add<Text>({.x = m_background.x(), .y = m_background.y() - 10, .alpha = guideAlpha},
                         services.ui.text("create_answers_here"),
                         TextStyle{.size = device().pick({.phone = 40, .tablet = 35}),
                                   .color = sheet.color(StyleColor::Text),
@@ -175,6 +176,14 @@ void AnswerView::setEnabled(bool enabled)
     m_selection.setEnabled(enabled);
     for (AnswerCell *cell : getAnswers())
         cell->setEnabled(enabled);
+}
+
+void AnswerView::showGuide(bool shown)
+{
+    if (m_layout)
+        return;
+    m_guide.stopAnimations();
+    m_guide.fadeTo(shown ? guideAlpha : 0, 200ms);
 }
 
 void AnswerView::showGui(bool shown)
