@@ -30,12 +30,14 @@ bool CanvasSurface::isEmpty() const
     return std::ranges::all_of(elements(), [](const auto *element) { return element->type() == ObjectKind::Tag; });
 }
 
-bool CanvasSurface::isControlAt(QPointF onStage) const
+std::optional<QPointF> CanvasSurface::controlAt(QPointF onStage) const
 {
-    return std::ranges::any_of(m_controls, [onStage](const Ref<Node> &control) {
+    for (const Ref<Node> &control : m_controls) {
         std::vector<Ref<Node>> hits;
-        return control && control->isShown() && control->collectHits(control->parent()->fromStage(onStage), true, hits);
-    });
+        if (control && control->isShown() && control->collectHits(control->parent()->fromStage(onStage), true, hits))
+            return control->toStage({});
+    }
+    return std::nullopt;
 }
 
 int CanvasSurface::flattenImageIndex() const

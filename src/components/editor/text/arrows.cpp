@@ -9,7 +9,6 @@ namespace vindolo {
 
 namespace {
 constexpr double outlineWidth = 3;
-constexpr double widthHandleRadius = 23; // of the disc that the width handles draw
 constexpr double moveMargin = 100;
 constexpr double sliderDrop = 25;
 constexpr QPointF rotateOffset{-1, 16};
@@ -144,23 +143,23 @@ void TextFrame::placeHandles()
     m_rotate.setPosition(box.bottomRight() + rotateOffset);
 }
 
-// The host's controls lie below the frame, and the frame's margins are wide: a touch on a control goes to it, unless it
-// lands on a handle that is drawn over it.
+// The host's controls lie below the frame, whose handles and margins are wide. Where both would take a touch, it goes
+// to the one whose middle is nearer, so that each stays within reach however they overlap.
 bool TextFrame::collectChildHits(QPointF local, bool isOpaque, std::vector<Ref<Node>> &hits)
 {
-    if (m_element && m_element->surface().isControlAt(toStage(local)) && !drawsHandleAt(local))
+    const QPointF onStage = toStage(local);
+    const auto control = m_element ? m_element->surface().controlAt(onStage) : std::nullopt;
+    if (control && utils::distance(onStage, *control) < nearestHandle(onStage))
         return false;
     return Group::collectChildHits(local, isOpaque, hits);
 }
 
-bool TextFrame::drawsHandleAt(QPointF local) const
+double TextFrame::nearestHandle(QPointF onStage) const
 {
-    const auto onDisc = [local](const Node &handle) {
-        return QLineF(local, handle.position()).length() <= widthHandleRadius;
-    };
-    const QPointF onStage = toStage(local);
-    return onDisc(m_left) || onDisc(m_right) || m_rotateIcon.contentBounds().contains(onStage)
-           || m_slider.grip().contentBounds().contains(onStage);
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Node *handle : std::initializer_list<const Node *>{&m_left, &m_right, &m_rotateIcon, &m_slider.grip()})
+        nearest = std::min(nearest, utils::distance(onStage, handle->toStage({})));
+    return nearest;
 }
 
 void TextFrame::close()

@@ -29,7 +29,8 @@ private:
     void placeHandles();
     void setPose(QPointF position, double rotation);
     void finishGesture();
-    bool drawsHandleAt(QPointF local) const;
+    /// How far the drawn handle nearest to this point of the stage lies from it.
+    double nearestHandle(QPointF onStage) const;
 
     Owner m_gestures;
     Ui &m_ui;
