@@ -27,6 +27,11 @@ CreateScene::CreateScene(Group &parent, Context &context)
         if (m_page)
             m_page->answers().setTemplate(layout);
     });
+    // The sheet stops just short of the guide, whose letters would peep out above it.
+    m_picker.moving.connect(*this, [this](bool opens) {
+        if (m_page)
+            m_page->answers().showGuide(!opens);
+    });
 }
 
 Question *CreateScene::storedQuestion() const

@@ -75,8 +75,8 @@ void QuestionStatsScene::showPage(int index)
         ui.extension.setActivityIndicator(false);
         if (!arrived)
             return ui.dialogs.alert("alert_error", "alert_network_error");
-        m_page.add<QuestionStatsPage>({}, ui, app.stylesheets.get(), question, m_entries.at(std::size_t(m_index)),
-                                      QString("%1/%2").arg(m_index + 1).arg(count));
+        m_page.add<QuestionStatsPage>({}, ui, app.storage, app.stylesheets.get(), question,
+                                      m_entries.at(std::size_t(m_index)), QString("%1/%2").arg(m_index + 1).arg(count));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "components/editor/effectPreview.h"
 #include "components/editor/explanation.h"
+#include "components/editor/image/imageviewer.h"
 #include "components/editor/image/picture.h"
 #include "components/editor/shared/crop.h"
 #include "components/editor/shared/swatches.h"
@@ -111,6 +112,21 @@ TEST(EditorRules, AStoredColourSurvivesAnyNumberOfSaves)
     }
 }
 
+TEST(EditorRules, TheResultStripFlingsOnlyWhenLetGoFastAndSnapsBackToItsEnds)
+{
+    constexpr double end = -1000; // the strip's far end
+    const struct {
+        double offset, velocity;
+        std::optional<StripGlide> glide;
+    } cases[] = {
+        {-300, 5, std::nullopt},     {-300, -5, std::nullopt}, {-300, 6, StripGlide{-276, 400ms}},
+        {-300, -6, {{-324, 400ms}}}, {-30, 20, {{0, 400ms}}},  {-980, -20, {{end, 400ms}}},
+        {40, 0, {{0, 500ms}}},       {40, -30, {{0, 500ms}}},  {-1060, 30, {{end, 500ms}}},
+    };
+    for (const auto &[offset, velocity, glide] : cases)
+        EXPECT_EQ(stripGlideAfter(offset, velocity, end), glide) << offset << " " << velocity;
+}
+
 TEST(EditorRules, TimesAndSets)
 {
     EXPECT_EQ(recorderClockText(61'509ms), "01:01:50");
@@ -198,6 +214,29 @@ TEST_F(Surface, AnOutlinedTextHasCopiesInPlaceOfTheBox)
     EXPECT_EQ(driver.findAll("Bold").size(), 26);
     const QImage picture = surface.capture(CanvasSurface::Layers::Preview, {800, 450}, Qt::red);
     EXPECT_EQ(picture.pixelColor(120, 225), Qt::red);
+}
+
+TEST_F(Surface, AStoredTextIsDrawnAndCapturedInItsFace)
+{
+    CanvasObject stored;
+    stored.objectType = "text", stored.content = "Heavy weight";
+    stored.fontSize = 50, stored.width = 560, stored.height = 80, stored.color = "rgb(0, 0, 0)";
+    QMap<QString, int> ink;
+    for (const QString face : {"Roboto-Regular", "Roboto-Bold", "Roboto-Light", "Roboto-Thin", "Handwriting"}) {
+        surface.clear();
+        stored.fontFamily = face;
+        const auto &text = surface.add<TextElement>({}, stored);
+        EXPECT_EQ(text.toStored()->fontFamily, face);
+        const QImage picture = surface.capture(CanvasSurface::Layers::Preview, {800, 450}, Qt::white);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                ink[face] += picture.pixelColor(x, y).lightness() < 128;
+        }
+    }
+    EXPECT_GT(ink["Roboto-Bold"], ink["Roboto-Regular"] * 1.2);
+    EXPECT_LT(ink["Roboto-Light"], ink["Roboto-Regular"] * 0.9);
+    EXPECT_LT(ink["Roboto-Thin"], ink["Roboto-Light"] * 0.9);
+    EXPECT_EQ(ink["Handwriting"], ink["Roboto-Regular"]); // a face this edition lacks is drawn in the regular one
 }
 
 TEST_F(Surface, TheCropFrameCutsOutWhatIsBetweenItsHandles)

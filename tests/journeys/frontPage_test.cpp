@@ -15,9 +15,10 @@ TEST_P(FrontPage, KeepsWhatWasTypedThroughAChangeOfStyle)
     Author ada(rig, service, GetParam());
     ada.startQuiz().snap("new");
     ada.tap(ada.text("write_quiz_title_here")).type("Owls").snap("new-typing");
-    ada.tap(ada.text("write_quiz_description_here")).type("Who hunts\nat night?");
-    if (GetParam() != Profile::Desktop)
-        ada.tap("keyboardDown");
+    // The desktop edition has no keyboard to hide the description's hint, and leaves it out while typing.
+    EXPECT_EQ(ada.shows(ada.text("write_quiz_description_here")), GetParam() != Profile::Desktop);
+    ada.tap("description").type("Who hunts\nat night?").tap("keyboardDown");
+    EXPECT_TRUE(ada.lacks("keyboardDown")) << "typing has ended";
 
     ada.tap("tags").wait(600ms).type("birds #birds ");
     EXPECT_TRUE(ada.shows("#birds ")) << "a known tag stays in the input";

@@ -111,6 +111,7 @@ TEST_P(Statistics, TeacherAndPupilSeeTheFiguresOfKnownRuns)
     karen.snap("questionStats");
     EXPECT_TRUE(karen.tapKey("next").shows("2/3"));
     EXPECT_THAT(pies(karen), ElementsAre("0%", "67%", "0%", "33%"));
+    EXPECT_EQ(karen.storage().lastAnswerLayout, AnswerLayout::Grid4) << "a question made next starts from it";
     karen.snap("questionStats-grid");
     EXPECT_TRUE(karen.tapKey("prev").shows("1/3") && karen.tapKey("prev").shows("3/3"));
     EXPECT_TRUE(karen.tapKey("next").shows("1/3"));

@@ -43,9 +43,7 @@ Author &Author::listQuestions(const QString &title)
 Author &Author::describe(const QString &title, const QString &description)
 {
     tapAt(reach(text("write_quiz_title_here"))).type(title);
-    tap(text("write_quiz_description_here")).type(description);
-    if (!device().isDesktop())
-        tap("keyboardDown");
+    tap("description").type(description).tap("keyboardDown");
     return *this;
 }
 

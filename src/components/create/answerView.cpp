@@ -8,6 +8,7 @@ namespace {
 constexpr double areaTop = 712.5;
 constexpr double areaHeight = 492.5;
 constexpr auto editDelay = 300ms; // the page slides up first
+constexpr double guideAlpha = 0.6;
 
 QRectF areaOn(const Ui &ui)
 {
@@ -21,7 +22,7 @@ AnswerView::AnswerView(Group &parent, const EditorServices &services, const Styl
       m_services(services),
       m_sheet(sheet),
       m_background(add<Rect>({}, areaOn(services.ui), transparent)),
-      m_guide(add<Text>({.x = m_background.x(), .y = m_background.y() - 10, .alpha = 0.6},
+      m_guide(add<Text>({.x = m_background.x(), .y = m_background.y() - 10, .alpha = guideAlpha},
                         services.ui.text("create_answers_here"),
                         TextStyle{.size = device().pick({.phone = 40, .tablet = 35}),
                                   .color = sheet.color(StyleColor::Text),
@@ -81,9 +82,9 @@ void AnswerView::build(AnswerLayout layout, Millis time)
     m_editor.setCanvas(m_area);
     const Placement place{.y = m_background.y(), .alpha = time == 0ms ? 1.0 : 0.0};
     m_layout = add<Templates>(place, m_services.ui, m_services.storage, m_sheet, layout);
-    m_editor.toFront();
     insert(m_layout->buttons());
     m_layout->buttons().place(place);
+    m_editor.toFront(); // the frame and the handles of a text stand above the boxes' buttons
     if (time == 0ms) {
         m_guide.setAlpha(0);
     } else {
@@ -175,6 +176,14 @@ void AnswerView::setEnabled(bool enabled)
     m_selection.setEnabled(enabled);
     for (AnswerCell *cell : getAnswers())
         cell->setEnabled(enabled);
+}
+
+void AnswerView::showGuide(bool shown)
+{
+    if (m_layout)
+        return;
+    m_guide.stopAnimations();
+    m_guide.fadeTo(shown ? guideAlpha : 0, 200ms);
 }
 
 void AnswerView::showGui(bool shown)

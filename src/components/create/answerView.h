@@ -24,6 +24,8 @@ public:
     /// Ends any editing.
     void dismiss();
     void showGui(bool shown);
+    /// The invitation to choose a layout, while there is none.
+    void showGuide(bool shown);
 
     /// Asked before a layout is replaced. The old one stays unless it calls back.
     std::function<void(Action replace)> beforeReplacing = [](const Action &replace) { replace(); };

@@ -34,6 +34,7 @@ AnswerCell::AnswerCell(Group &parent, Group &buttons, Ui &ui, const StyleSheet &
     m_surface.index = index;
     m_switch.setPosition(box.topLeft() + QPointF(switchInset, switchInset));
     m_plus.setPosition(box.bottomRight() - QPointF(plusInset, plusInset));
+    m_surface.setControls({m_switch, m_plus});
     m_background.setName(QString("box %1").arg(index + 1));
     m_switch.setName(QString("switch %1").arg(index + 1));
     m_background.onTouch([this](const Touch &touch) {

@@ -30,6 +30,16 @@ bool CanvasSurface::isEmpty() const
     return std::ranges::all_of(elements(), [](const auto *element) { return element->type() == ObjectKind::Tag; });
 }
 
+std::optional<QPointF> CanvasSurface::controlAt(QPointF onStage) const
+{
+    for (const Ref<Node> &control : m_controls) {
+        std::vector<Ref<Node>> hits;
+        if (control && control->isShown() && control->collectHits(control->parent()->fromStage(onStage), true, hits))
+            return control->toStage({});
+    }
+    return std::nullopt;
+}
+
 int CanvasSurface::flattenImageIndex() const
 {
     const auto all = elements();

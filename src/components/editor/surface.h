@@ -25,6 +25,12 @@ public:
     /// Whether there is no text, image or sound; a photo credit alone does not count.
     bool isEmpty() const;
 
+    /// The host's own controls over the canvas, such as an answer box's switch. The editor's frames and handles stand
+    /// above them, and let a touch through to them where it lands nearer to a control than to a handle.
+    void setControls(std::vector<Ref<Node>> controls) { m_controls = std::move(controls); }
+    /// Where on the stage the middle of the control lies that a touch at this point would reach.
+    std::optional<QPointF> controlAt(QPointF onStage) const;
+
     Canvas serialise() const override;
     QSizeF shownSize() const override { return size(); }
     bool hasPhoto() const override { return flattenImageIndex() >= 0; }
@@ -35,6 +41,7 @@ private:
     bool isFlattened(const CanvasElement &element) const;
 
     SurfaceKind m_kind;
+    std::vector<Ref<Node>> m_controls;
 };
 
 } // namespace vindolo

@@ -1,9 +1,9 @@
 #include "components/mychannel/questionPage.h"
 
 #include "components/create/logo.h"
+#include "components/create/templates.h"
 #include "components/mychannel/statsRules.h"
 #include "components/taker/scenery.h"
-#include "data/answerLayouts.h"
 #include "data/fileNames.h"
 #include "library/pie.h"
 
@@ -38,8 +38,8 @@ QStringList QuestionStatsPage::previewsOf(const Question &question)
     return addresses;
 }
 
-QuestionStatsPage::QuestionStatsPage(Group &parent, Ui &ui, const StyleSheet &sheet, const Question &question,
-                                     const QuestionStatistics &entry, const QString &counter)
+QuestionStatsPage::QuestionStatsPage(Group &parent, Ui &ui, Storage &storage, const StyleSheet &sheet,
+                                     const Question &question, const QuestionStatistics &entry, const QString &counter)
     : Group(parent), m_ui(ui)
 {
     const double top = taker::pictureTop(ui);
@@ -47,16 +47,17 @@ QuestionStatsPage::QuestionStatsPage(Group &parent, Ui &ui, const StyleSheet &sh
     addCounter(counter, add<LogoBar>({}, ui, sheet).hidden() ? 220 : 325);
 
     const bool isList = question.templateType == AnswerLayout::List2 || question.templateType == AnswerLayout::List3;
-    const double answersY = top + answersBelowPictureTop + device().offsetY() / 2;
-    const std::vector<QRectF> boxes = answerBoxes(question.templateType, device());
-    auto box = boxes.begin();
+    // The editor's builder lays the boxes out, and so a question made next starts from this layout.
+    auto &layout = add<Templates>({.y = top + answersBelowPictureTop + device().offsetY() / 2}, ui, storage, sheet,
+                                  question.templateType);
+    layout.buttons().setVisible(false);
+    auto cell = layout.cells().begin();
     for (const InputCount &picks : entry.inputCounts) {
-        if (const Answer *answer = stats::answerOf(question, picks); answer && box != boxes.end()) {
-            const QRectF area = (box++)->translated(0, answersY);
-            add<Rect>({}, area, sheet.color(StyleColor::AnswerBackground));
-            addAnswer(*answer, area, isList, stats::shareOf(picks, entry));
-        }
+        if (const Answer *answer = stats::answerOf(question, picks); answer && cell != layout.cells().end())
+            addAnswer(*answer, **cell++, isList, stats::shareOf(picks, entry));
     }
+    for (; cell != layout.cells().end(); ++cell)
+        (*cell)->setVisible(false);
 }
 
 void QuestionStatsPage::addPreview(Group &parent, const std::optional<Canvas> &canvas, Placement place, double width)
@@ -76,10 +77,11 @@ void QuestionStatsPage::addCounter(const QString &counter, double y)
     label.add<Rect>({}, text.boundsInParent().adjusted(-10, 0, 10, 0), grey(0.2, 0.5)).toBack();
 }
 
-void QuestionStatsPage::addAnswer(const Answer &answer, const QRectF &box, bool isList, double share)
+void QuestionStatsPage::addAnswer(const Answer &answer, AnswerCell &cell, bool isList, double share)
 {
-    auto &cell = add<Container>({.x = box.center().x(), .y = box.center().y()}, box.width(), box.height());
-    addPreview(cell, answer.canvas, {}, isList ? Device::designWidth : box.width());
+    cell.hideGuide(0ms);
+    const QRectF box = cell.boundsInParent().translated(cell.parent()->position());
+    addPreview(cell.surface(), answer.canvas, {}, isList ? Device::designWidth : box.width());
 
     const QPointF at =
         box.topLeft() + (isList ? QPointF(listPieInset, box.height() / 2) : QPointF(gridPieInset, gridPieInset));

@@ -6,6 +6,9 @@
 
 namespace vindolo {
 
+class AnswerCell;
+class Storage;
+
 /// In stage coordinates.
 class QuestionStatsPage : public Group {
 public:
@@ -14,13 +17,14 @@ public:
     /// The addresses of the previews that the page shows.
     static QStringList previewsOf(const Question &question);
 
-    QuestionStatsPage(Group &parent, Ui &ui, const StyleSheet &sheet, const Question &question,
+    /// Builds the question's answer layout, which makes it the one built last.
+    QuestionStatsPage(Group &parent, Ui &ui, Storage &storage, const StyleSheet &sheet, const Question &question,
                       const QuestionStatistics &entry, const QString &counter);
 
 private:
     void addPreview(Group &parent, const std::optional<Canvas> &canvas, Placement place, double width);
     void addCounter(const QString &counter, double y);
-    void addAnswer(const Answer &answer, const QRectF &box, bool isList, double share);
+    void addAnswer(const Answer &answer, AnswerCell &cell, bool isList, double share);
 
     Ui &m_ui;
 };

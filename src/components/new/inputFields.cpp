@@ -27,25 +27,25 @@ InputFields::Manner InputFields::liveManner(const Ui &ui)
             .textAlpha = 0.8,
             .focusDelay = device.isDesktop() ? 100ms : 800ms,
             .grows = device.isTablet() && !device.isDesktop(),
-            .endsWithFocus = device.isMobile(),
-            // On the desktop edition the page stays where it is, and there is no keyboard to send away.
-            .hasKeyboardButton = !device.isDesktop()};
+            .endsWithFocus = device.isMobile(), // on the desktop edition only the keyboard button ends typing
+            .hintsDescription = !device.isDesktop()};
 }
 
 InputFields::InputFields(Group &parent, Ui &ui) : InputFields(parent, ui, liveManner(ui)) {}
 
 InputFields::InputFields(Group &parent, Ui &ui, const Manner &manner) : Group(parent), m_ui(ui), m_manner(manner)
 {
-    m_title = addField(titleTop, titleWidth, titleHeight,
+    m_title = addField("title", titleTop, titleWidth, titleHeight,
                        {.font = Font::Bold, .size = manner.titleSize, .placeholder = manner.titlePlaceholder});
     m_description =
-        addField(descriptionTop, descriptionWidth, descriptionHeight + device().offsetY(),
+        addField("description", descriptionTop, descriptionWidth, descriptionHeight + device().offsetY(),
                  {.isMultiLine = true, .size = manner.descriptionSize, .placeholder = manner.descriptionPlaceholder});
     addKeyboardButton();
     setEditable(false);
 }
 
-InputFields::Field InputFields::addField(double top, double width, double height, const TextInputStyle &style)
+InputFields::Field InputFields::addField(const QString &name, double top, double width, double height,
+                                         const TextInputStyle &style)
 {
     TextInputStyle sized = style;
     sized.width = width;
@@ -56,6 +56,7 @@ InputFields::Field InputFields::addField(double top, double width, double height
 
     const Placement place{.y = top, .anchor = Anchor::top};
     auto &box = add<Rect>(place, width, height, transparent, 8);
+    box.setName(name);
     auto &holder = add<Group>();
     auto &input = holder.add<TextInput>(place, sized);
     auto &cover = holder.add<Rect>(place, width, height, transparent);
@@ -82,7 +83,8 @@ void InputFields::addKeyboardButton()
     Placement place{.x = 332, .y = 140 + device().offsetY(), .rotation = 180, .alpha = 0};
     if (m_manner.grows)
         place = {.x = 352, .y = 305, .scale = 0.65, .rotation = 180, .alpha = 0};
-    place.visible = m_manner.hasKeyboardButton;
+    if (device().isDesktop()) // the page does not slide up, and the tags lie right below the description
+        place = {.x = 352, .y = descriptionTop + descriptionHeight - 36, .scale = 0.65, .rotation = 180, .alpha = 0};
     m_keyboardDown = &add<Image>(place, m_ui.frame("keyboardDown"), 96, 99);
     m_keyboardDown->onPress({.released = [this] { endTyping(); }});
 }
@@ -141,6 +143,8 @@ void InputFields::setEditable(bool editable)
         field.input->setEditable(editable);
         field.cover->setVisible(!editable);
     }
+    if (!m_manner.hintsDescription)
+        m_description.input->setPlaceholder(editable ? QString() : m_manner.descriptionPlaceholder);
 }
 
 void InputFields::resizeDescription(double height, Millis time, Millis delay)

@@ -33,10 +33,10 @@ protected:
         double titleSize;
         double descriptionSize;
         double textAlpha;
-        Millis focusDelay;  ///< leaves the page the time to slide up
-        bool grows;         ///< the description's box is taller while typing
-        bool endsWithFocus; ///< typing ends when neither field has the keyboard
-        bool hasKeyboardButton;
+        Millis focusDelay;     ///< leaves the page the time to slide up
+        bool grows;            ///< the description's box is taller while typing
+        bool endsWithFocus;    ///< typing ends when neither field has the keyboard
+        bool hintsDescription; ///< the description shows its placeholder also while typing
     };
     struct Field {
         Rect *box = nullptr;
@@ -53,7 +53,7 @@ protected:
 private:
     static Manner liveManner(const Ui &ui);
     static QString textOf(const TextInput &input);
-    Field addField(double top, double width, double height, const TextInputStyle &style);
+    Field addField(const QString &name, double top, double width, double height, const TextInputStyle &style);
     void addKeyboardButton();
     void startTyping(TextInput &input);
     void setEditable(bool editable);

@@ -12,7 +12,7 @@ SubstituteInputFields::SubstituteInputFields(Group &parent, Ui &ui)
                    .focusDelay = 500ms,
                    .grows = false,
                    .endsWithFocus = false,
-                   .hasKeyboardButton = true})
+                   .hintsDescription = true})
 {
     m_title.input->submitted.connect(
         *this, [this] { getDescription().isEmpty() ? m_description.input->focus() : endTyping(); });

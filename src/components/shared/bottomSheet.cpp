@@ -37,6 +37,7 @@ void BottomSheet::open(Action arrived)
 {
     if (std::exchange(m_isOpen, true))
         return;
+    moving.emit(true);
     m_content.setVisible(true);
     slide({.y = device().height() - m_height, .time = slideTime, .easing = Easing::OutQuad, .block = true}, m_dimAlpha,
           std::move(arrived));
@@ -46,6 +47,7 @@ void BottomSheet::close(Action gone, Millis delay)
 {
     if (!std::exchange(m_isOpen, false))
         return gone ? gone() : void();
+    moving.emit(false);
     const double y = device().height() + shadowRoom;
     slide({.y = y, .time = slideTime, .delay = delay, .easing = Easing::InQuad, .block = true}, 0, [this, gone] {
         m_content.setVisible(false);

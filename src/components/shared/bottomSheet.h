@@ -26,6 +26,8 @@ public:
     /// A touch has begun on the dim, or on the sheet beside its controls. The sheet does not close by itself.
     Signal<> dimTouched;
     Signal<> sheetTouched;
+    /// The sheet starts to open, or to close.
+    Signal<bool> moving;
 
 private:
     void slide(const Motion &motion, double dimAlpha, Action done);

@@ -71,6 +71,9 @@ struct Press {
     Action released;
     Action cancelled;
     double dragLimit = 10;
+    /// In a sideways strip: hands the touch to it after this much vertical travel already, so that a slight wiggle
+    /// scrolls rather than presses.
+    std::optional<double> verticalLimit;
     bool releasesAnywhere = false; ///< otherwise lifting well outside the node cancels
 };
 

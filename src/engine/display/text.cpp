@@ -13,6 +13,7 @@ namespace {
 constexpr int layoutSize = 64;
 constexpr double unlimited = 1e6;
 constexpr qsizetype longestText = 20'000;
+constexpr std::array faceNames{"Roboto-Regular", "Roboto-Bold", "Roboto-Light", "Roboto-Thin"};
 
 QFont fontOf(Font font)
 {
@@ -25,6 +26,15 @@ QFont fontOf(Font font)
     return result;
 }
 } // namespace
+
+std::optional<Font> fontNamed(QStringView name)
+{
+    for (std::size_t face = 0; face < faceNames.size(); ++face) {
+        if (name.compare(QLatin1StringView(faceNames[face]), Qt::CaseInsensitive) == 0)
+            return Font(face);
+    }
+    return {};
+}
 
 Text::Text(Group &parent, const QString &text, const TextStyle &style) : Node(parent), m_text(text), m_style(style) {}
 

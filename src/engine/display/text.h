@@ -10,6 +10,9 @@ namespace vindolo {
 enum class Font { Regular, Bold, Light, Thin };
 enum class Align { Left, Center, Right };
 
+/// The face that a font name such as "Roboto-Bold" names; nothing for a face the application does not carry.
+std::optional<Font> fontNamed(QStringView name);
+
 struct TextStyle {
     Font font = Font::Regular;
     double size = 30;

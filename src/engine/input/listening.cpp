@@ -68,8 +68,9 @@ Handle Node::onPress(Owner &owner, Press press)
         if (touch.phase == Phase::Moved) {
             const double across = std::abs(touch.travel().x());
             const double along = std::abs(touch.travel().y());
-            if (std::max(across, along) > press.dragLimit
-                && handOverDrag(touch, along >= across ? Axis::Vertical : Axis::Horizontal)) {
+            const bool wiggled = press.verticalLimit && along > *press.verticalLimit;
+            const Axis axis = along >= across && !wiggled ? Axis::Vertical : Axis::Horizontal;
+            if ((wiggled || std::max(across, along) > press.dragLimit) && handOverDrag(touch, axis)) {
                 finger.reset();
                 call(press.cancelled);
             }

@@ -195,6 +195,8 @@ void ScrollView::letGo(const Touch &touch)
         return;
     if (edge)
         return settle();
+    if (!m_style.flings)
+        return stopped.emit();
 
     const Millis span = m_samples.back().first - m_samples.front().first;
     const bool wasMoving = span > 0ms && touch.time - m_samples.back().first < velocityWindow;

@@ -15,6 +15,7 @@ struct ScrollStyle {
     double friction = 0.972; ///< the share of its speed that a fling keeps from one frame to the next
     double maxVelocity = 6;  ///< units a millisecond
     bool bounces = true;
+    bool flings = true;    ///< false leaves what follows a drag inside the ends to a listener of dragEnded
     double endPadding = 0; ///< room after the last item, when the size follows the content
 };
 

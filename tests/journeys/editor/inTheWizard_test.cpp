@@ -1,3 +1,5 @@
+#include "components/editor/text/textElement.h"
+#include "engine/widgets/switch.h"
 #include "journeys/editor/page.h"
 #include "support/author.h"
 
@@ -31,6 +33,32 @@ TEST_P(EditingInTheWizard, ASmallAnswerBoxHasRoomForHandlesAndTheWebSearch)
     auto &box = dynamic_cast<CanvasElement &>(*ada.find("Bo").parent()).surface();
     const QImage preview = decodePicture(service.fetch(canvas.previewUri()));
     EXPECT_LT(difference(preview, box.capture(CanvasSurface::Layers::Preview, preview.size(), white)), 3);
+}
+
+// The wide text of the last box has its side handles beside the box's switch and its close button.
+TEST_P(EditingInTheWizard, EveryHandleOfAWideAnswerTextCanBeReachedBesideTheBoxsButtons)
+{
+    Author ada(rig, service, GetParam());
+    ada.listQuestions("A Trip Through Space").tap("question 3");
+    ada.await(Screen::Create).tap("8 hours").wait(1s);
+    auto &text = dynamic_cast<TextElement &>(*ada.find("8 hours").parent());
+    const double width = text.params().width;
+    for (const int side : {1, 0}) {
+        const QPointF handle = ada.reach("text_arrows", side);
+        ada.drag(handle, handle + QPointF(side == 1 ? 10 : -10, 0));
+    }
+    EXPECT_NEAR(text.params().width, width + 40, 1);
+
+    auto &toggle = dynamic_cast<Switch &>(ada.find("switch 3"));
+    ada.tap(toggle);
+    EXPECT_TRUE(toggle.isOn());
+    ada.finishEditing();
+    EXPECT_TRUE(ada.lacks("text_arrows"));
+
+    ada.tap("8 hours").wait(1s);
+    ada.drag(ada.reach("text_rotation"), text.contentBounds().center() + QPointF(0, 300));
+    EXPECT_GT(text.rotation(), 45);
+    EXPECT_LT(text.rotation(), 135);
 }
 
 TEST_P(EditingInTheWizard, AnExplanationIsTidiedAndStored)

@@ -159,6 +159,15 @@ TEST_P(Editing, TheWebSearchRecoversAndDelivers)
     }
     app.tapKey("search").find("thumbnail");
     app.snap("editor-search-results");
+    faults.intercept(app.engine().http, "/samples/pictures/", Scripted::noReply());
+    app.tap("thumbnail");
+    expectAlert("alert_unknown_error_try_again");
+    // Once a picture has been chosen only another thumbnail may follow: the button neither hides them nor searches.
+    const auto searches = app.sent("GET", "customsearch").size();
+    app.tapKey("search").wait(1s);
+    EXPECT_TRUE(app.shows("thumbnail"));
+    EXPECT_EQ(app.sent("GET", "customsearch").size(), searches);
+
     faults.intercept(app.engine().http, "/samples/pictures/", {200, "no picture"});
     app.tap("thumbnail");
     expectAlert("error_downloading_image");
@@ -173,15 +182,24 @@ TEST_P(Editing, TheWebSearchRecoversAndDelivers)
 TEST_P(Editing, IconsAndTheCredit)
 {
     app.storage().currentQuizData->tags = QStringList{"musik"};
+    app.ui().tts.init(); // voice-over, which the desktop edition does without
     page.choose("add_image");
     app.tap("tag").type("  \n");
     EXPECT_FALSE(page.surface.topmost(Kind::Tag));
+    EXPECT_FALSE(app.engine().stage.input().keyboardFocus()) << "a blank Return lets go of the keyboard";
     app.fill("credit field", "Bo").snap("editor-credit");
     app.tapKey("save").tap("tag").type(" Madsen\n");
+    EXPECT_EQ(app.outside.spoken.contains("Bo Madsen"), !app.device().isDesktop());
     EXPECT_EQ(page.top<CreditCaption>(Kind::Tag).text(), "Bo Madsen");
     EXPECT_THAT(page.top(Kind::Tag).boundsInParent().bottomLeft(), IsNear(QPointF(-392, 217)));
 
-    app.tapKey("icons").tap("mus").tap("toggle10").tap("bubbleleft");
+    app.tapKey("icons").tap("mus");
+    const int placed = page.surface.childCount();
+    const QPointF star = app.reach("star");
+    app.drag(star, star + QPointF(0, 3), 100ms);
+    EXPECT_EQ(page.surface.childCount(), placed) << "a slight wiggle scrolls instead of placing";
+    EXPECT_EQ(app.find("star").xScale(), 1.2);
+    app.tap("toggle10").tap("bubbleleft");
     EXPECT_EQ(page.top(Kind::Image).toStored()->color, "rgb(255, 255, 255)");
     app.tap("beard").snap("editor-icons");
     EXPECT_EQ(page.top(Kind::Image).toStored()->color, "rgb(221, 33, 33)");

@@ -35,7 +35,7 @@ SourceCover::SourceCover(Group &parent, Ui &ui, QSizeF size, const Look &look)
     m_backdrop.onPress({.pressed = [this] { input().dismissKeyboard(); }});
     m_fieldPlate.add<Rect>({}, fieldSize.width(), fieldSize.height(), white, controls::cornerRadius).toBack();
     m_field.setName(look.name);
-    m_field.submitted.connect(m_whileOpen, [this] { submit(); });
+    m_field.submitted.connect(m_whileOpen, [this] { returned(); });
 
     auto &cross = add<Image>({.x = size.width() / 2 - closeInset, .y = closeInset - size.height() / 2, .scale = 0.7},
                              ui.frame("library_x"));

@@ -28,8 +28,10 @@ protected:
 
     SourceCover(Group &parent, Ui &ui, QSizeF size, const Look &look);
 
-    /// The button was released, or Return was pressed in the field.
+    /// The button was released.
     virtual void submit() = 0;
+    /// Return was pressed in the field, which by default is the same.
+    virtual void returned() { submit(); }
 
     Ui &m_ui;
     Rect &m_backdrop;

@@ -16,6 +16,8 @@ constexpr double pressedScale = 1.4;
 constexpr QColor setFill = rgb(0.102, 0.549, 0.796);
 constexpr Placement setButtonPlace{.x = -323, .y = stripHeight / 2};
 constexpr double paletteTop = 152;
+constexpr double ruleBelow = 380; // as far below the palette as the other rule lies above it
+constexpr double wiggle = 2;      // of vertical travel, after which a touch on an icon scrolls the strip
 
 ButtonStyle setButtonStyle()
 {
@@ -39,6 +41,7 @@ IconPicker::IconPicker(Group &parent, const EditorServices &services)
     m_color = ink.redF() + ink.greenF() + ink.blueF() < 1.5 ? black : white;
 
     controls::addRule(*this, stripHeight);
+    controls::addRule(*this, ruleBelow);
     auto &swatches = add<Swatches>({.y = paletteTop}, services.ui);
     swatches.setStyleColors(ink, style.color(StyleColor::Overlay));
     swatches.chosen.connect(*this, [this](const QColor &color, int) {
@@ -70,7 +73,10 @@ void IconPicker::showSet(int position)
             rest();
             picked.emit(name, m_color);
         };
-        icon.onPress({.pressed = [&icon] { icon.setScale(pressedScale); }, .released = pick, .cancelled = rest});
+        icon.onPress({.pressed = [&icon] { icon.setScale(pressedScale); },
+                      .released = pick,
+                      .cancelled = rest,
+                      .verticalLimit = wiggle});
         x += iconPitch;
     }
     m_strip.setScrollWidth(x - iconPitch / 2);

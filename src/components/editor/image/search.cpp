@@ -8,6 +8,7 @@ namespace {
 constexpr QColor buttonBlue = rgb(0.102, 0.549, 0.796);
 constexpr double stripTop = 84; // below the cross
 constexpr double buttonRoom = 125;
+constexpr double stripBottom = 175; // from the bottom edge: the captions end above the canvas's add button
 } // namespace
 
 WebSearch::WebSearch(Group &parent, Ui &ui, QSizeF size)
@@ -22,6 +23,8 @@ WebSearch::WebSearch(Group &parent, Ui &ui, QSizeF size)
 
 void WebSearch::submit()
 {
+    if (!m_button.isEnabled()) // neither the button nor Return, once a picture has been chosen
+        return;
     if (m_strip)
         return hideResults();
     if (!m_client.isAvailable())
@@ -41,7 +44,7 @@ void WebSearch::submit()
 
 void WebSearch::showResults(const ws::ImageSearch::Items &items)
 {
-    m_strip = add<ImageViewer>({.alpha = 0}, m_ui, localBounds().adjusted(0, stripTop, 0, -buttonRoom), items);
+    m_strip = add<ImageViewer>({.alpha = 0}, m_ui, localBounds().adjusted(0, stripTop, 0, -stripBottom), items);
     m_strip->chosen.connect(m_whileOpen, [this](const ws::ImageSearchItem &item) { download(item); });
     m_strip->animate({.alpha = 1, .time = 300ms, .delay = 200ms});
     m_fieldPlate.setVisible(false);
@@ -59,6 +62,7 @@ void WebSearch::hideResults()
 
 void WebSearch::download(const ws::ImageSearchItem &item)
 {
+    m_button.setEnabled(false);
     setBusy(true);
     m_client.download(item, [this, item](bool arrived) {
         setBusy(false);

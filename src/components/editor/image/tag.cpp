@@ -9,21 +9,32 @@ namespace {
 constexpr double margin = 8;
 constexpr double symbolRoom = 33;
 constexpr double endPadding = 6;
+constexpr double fontSize = 22;
+constexpr double smallestFontSize = 17; // a longer credit wraps onto more lines instead
+constexpr double addButtonRoom = 110;   // the host's add button stands in the bottom-right corner
+constexpr auto focusDelay = 300ms;      // once the plate has begun to fade in
 } // namespace
 
 CreditCaption::CreditCaption(Group &parent, Ui &ui, const QString &text)
     : CanvasElement(parent, ObjectKind::Tag), m_text(text)
 {
-    const QRectF room = surface().localBounds().adjusted(margin, margin, -margin, -margin);
-    auto &line = add<Text>({.anchor = Anchor::right}, text,
-                           TextStyle{.size = 22, .maxWidth = room.width() - symbolRoom - endPadding});
+    const bool isAtTop = surface().kind() == SurfaceKind::Cover;
+    QRectF room = surface().localBounds().adjusted(margin, margin, -margin, -margin);
+    if (!isAtTop)
+        room.setRight(room.right() + margin - addButtonRoom);
+    const double textRoom = room.width() - symbolRoom - endPadding;
+    auto &line = add<Text>({.anchor = Anchor::right}, text, TextStyle{.size = fontSize});
+    if (line.width() > textRoom) {
+        line.setFontSize(std::max(fontSize * textRoom / line.width(), smallestFontSize));
+        if (line.width() > textRoom)
+            line.setWrapWidth(textRoom);
+    }
     const QSizeF size(symbolRoom + line.width() + endPadding, std::max(line.height(), symbolRoom - margin));
     add<Rect>({}, size.width(), size.height(), grey(0.2, 0.6)).toBack();
     add<Image>({.x = (symbolRoom - size.width()) / 2, .scale = 0.6}, ui.frame("credit_camera"));
     line.setX(size.width() / 2 - endPadding);
-    setPosition(room.left() + size.width() / 2, surface().kind() == SurfaceKind::Cover
-                                                    ? room.top() + size.height() / 2
-                                                    : room.bottom() - size.height() / 2);
+    setPosition(room.left() + size.width() / 2,
+                isAtTop ? room.top() + size.height() / 2 : room.bottom() - size.height() / 2);
 }
 
 std::optional<CanvasObject> CreditCaption::toStored() const
@@ -40,7 +51,15 @@ CreditEditor::CreditEditor(Group &parent, Ui &ui, QSizeF size, const QString &te
                    withAlpha(controls::buttonFill, 0.8)})
 {
     m_field.setText(text);
-    m_field.focus();
+    clock().after(focusDelay, m_whileOpen, [this] { m_field.focus(); });
+}
+
+// Return saves as the button does (voice-over reads the field back by itself), and then lets go of the keyboard, also
+// when nothing was placed.
+void CreditEditor::returned()
+{
+    submit();
+    input().dismissKeyboard();
 }
 
 } // namespace vindolo

@@ -27,6 +27,7 @@ public:
 
 private:
     void submit() override { saved.emit(m_field.text()); }
+    void returned() override;
 };
 
 } // namespace vindolo

@@ -2,6 +2,7 @@
 
 #include "components/editor/shared/drag.h"
 #include "components/editor/shared/geometry.h"
+#include "components/editor/surface.h"
 #include "library/utils.h"
 
 namespace vindolo {
@@ -29,10 +30,11 @@ TextFrame::TextFrame(Group &parent, Ui &ui, TextElement &element)
       m_left(addWidthHandle(-1)),
       m_right(addWidthHandle(+1)),
       m_slider(add<CursorSlider>({}, ui, element, m_cursor, m_outline)),
-      m_rotate(add<Group>())
+      m_rotate(add<Group>()),
+      m_rotateIcon(m_rotate.add<Image>({}, ui.frame("text_rotation")))
 {
     m_outline.setStroke(palette::highlight, outlineWidth);
-    m_rotate.add<Image>({}, ui.frame("text_rotation")).setTint(palette::highlight);
+    m_rotateIcon.setTint(palette::highlight);
     m_rotate.add<Rect>({}, rotateArea, transparent);
     listenToMoves();
     listenToTurns();
@@ -139,6 +141,25 @@ void TextFrame::placeHandles()
     m_right.setX(box.right());
     m_slider.setY(box.bottom() + sliderDrop);
     m_rotate.setPosition(box.bottomRight() + rotateOffset);
+}
+
+// The host's controls lie below the frame, whose handles and margins are wide. Where both would take a touch, it goes
+// to the one whose middle is nearer, so that each stays within reach however they overlap.
+bool TextFrame::collectChildHits(QPointF local, bool isOpaque, std::vector<Ref<Node>> &hits)
+{
+    const QPointF onStage = toStage(local);
+    const auto control = m_element ? m_element->surface().controlAt(onStage) : std::nullopt;
+    if (control && utils::distance(onStage, *control) < nearestHandle(onStage))
+        return false;
+    return Group::collectChildHits(local, isOpaque, hits);
+}
+
+double TextFrame::nearestHandle(QPointF onStage) const
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Node *handle : std::initializer_list<const Node *>{&m_left, &m_right, &m_rotateIcon, &m_slider.grip()})
+        nearest = std::min(nearest, utils::distance(onStage, handle->toStage({})));
+    return nearest;
 }
 
 void TextFrame::close()

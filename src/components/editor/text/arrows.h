@@ -19,6 +19,9 @@ public:
     /// A gesture has ended, and left the frame this wide.
     Signal<double> reshaped;
 
+protected:
+    bool collectChildHits(QPointF local, bool isOpaque, std::vector<Ref<Node>> &hits) override;
+
 private:
     Node &addWidthHandle(int side);
     void listenToMoves();
@@ -26,6 +29,8 @@ private:
     void placeHandles();
     void setPose(QPointF position, double rotation);
     void finishGesture();
+    /// How far the drawn handle nearest to this point of the stage lies from it.
+    double nearestHandle(QPointF onStage) const;
 
     Owner m_gestures;
     Ui &m_ui;
@@ -37,6 +42,7 @@ private:
     Node &m_right;
     CursorSlider &m_slider;
     Group &m_rotate;
+    Image &m_rotateIcon;
     double m_startWidth = 0;
     double m_startRotation = 0;
     QPointF m_startPosition;

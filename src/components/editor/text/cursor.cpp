@@ -92,9 +92,10 @@ void TextCursor::refresh()
     const TextStyle &drawn = field.style();
 
     // The box breaks its lines as the drawn text does, so that Home, End and the arrows go where they seem to.
-    if (TextInputStyle style = m_box.style();
-        std::tie(style.width, style.size, style.align) != std::tie(drawn.width, drawn.size, drawn.align)) {
-        std::tie(style.width, style.size, style.align) = std::tie(drawn.width, drawn.size, drawn.align);
+    if (TextInputStyle style = m_box.style(); std::tie(style.font, style.width, style.size, style.align)
+                                              != std::tie(drawn.font, drawn.width, drawn.size, drawn.align)) {
+        std::tie(style.font, style.width, style.size, style.align) =
+            std::tie(drawn.font, drawn.width, drawn.size, drawn.align);
         m_box.setStyle(style);
     }
 

@@ -16,6 +16,8 @@ public:
     void showCursorGuide();
     /// The guide has taken the keyboard, and will give it back.
     bool isGuiding() const { return m_isGuiding; }
+    /// What it draws; it takes touches well around that.
+    const Image &grip() const { return m_grip; }
 
 private:
     void slide(const Touch &touch);

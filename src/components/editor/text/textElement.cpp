@@ -52,7 +52,9 @@ TextElement::TextElement(Group &parent, const CanvasObject &stored, Backing back
 void TextElement::setParams(TextParams params)
 {
     m_params = std::move(params);
-    TextStyle style{Font::Regular, m_params.size, m_params.color, m_params.width, alignOf(m_params.alignment)};
+    // A face that this edition does not carry is drawn in the regular one, and stored again under its own name.
+    TextStyle style{fontNamed(m_params.font).value_or(Font::Regular), m_params.size, m_params.color, m_params.width,
+                    alignOf(m_params.alignment)};
     m_field.setStyle(style);
     m_field.setText(m_params.text);
 
