@@ -138,7 +138,10 @@ TEST_F(Display, SnapshotsOfMovingGroupsNeverGoStale)
 
 TEST_F(Display, AStillPictureOfAGroupWhereItStandsMatchesTheScreen)
 {
-    auto &scene = root.add<Group>({.x = 12.3, .y = 4.6});
+    // As in the application, where the scenes lie in a layer that slides them, at a place that is no whole pixel.
+    auto &scenes = root.add<Group>({.x = 12.3, .y = 4.6});
+    scenes.setMovesChildren(true);
+    auto &scene = scenes.add<Group>({.x = 0.4, .y = 0.3});
     scene.add<Rect>({.anchor = Anchor::topLeft}, 800, 1200, grey(0.8));
     auto &list = scene.add<Group>({.y = -37.4});
     list.setMovesChildren(true);

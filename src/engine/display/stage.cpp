@@ -155,8 +155,28 @@ QImage Stage::capture(const Node &node, QSize pixels, const QColor &background) 
 
 QImage Stage::captureInWindow(const Node &node, const QColor &background) const
 {
-    // Through the window's own transform, so that whatever is snapped to whole pixels is snapped alike.
-    return painted(node, node.stageTransform() * m_toPixels, m_viewport, background);
+    // Through the transform that the window paints it with, so that whatever is snapped to whole pixels is snapped
+    // alike.
+    double opacity = 1;
+    return painted(node, paintedTransform(node, opacity), m_viewport, background);
+}
+
+QTransform Stage::paintedTransform(const Node &node, double &opacity) const
+{
+    const Group *parent = node.parent();
+    if (!parent)
+        return m_toPixels;
+    const QTransform above = paintedTransform(*parent, opacity);
+    const QTransform toDevice = node.transform() * above;
+    // The rule of Group::renderChildren: a group that a moving parent holds is painted as a layer, from a whole pixel.
+    const QSizeF onDevice = above.mapRect(node.paintedBounds()).size();
+    const bool isLayer = parent->m_movesChildren && dynamic_cast<const Group *>(&node) != nullptr
+                         && opacity * node.alpha() >= 1 && onDevice.boundedTo(QSizeF(m_viewport) * 1.5) == onDevice;
+    opacity *= node.alpha();
+    if (!isLayer)
+        return toDevice;
+    const QPoint origin = snapped(QRectF(toDevice.dx(), toDevice.dy(), 1, 1)).topLeft();
+    return {toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), double(origin.x()), double(origin.y())};
 }
 
 QRectF Stage::windowArea() const

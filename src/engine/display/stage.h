@@ -69,6 +69,8 @@ private:
 
     void noteChange(Node &node, bool wasPainted);
     void damageWhereShown(const Node &node);
+    /// Where the window paints a node, with the render opacity of its parent in and its own out.
+    QTransform paintedTransform(const Node &node, double &opacity) const;
     void bury(std::unique_ptr<Node> node);
     Action beginBlocking();
 
