@@ -136,16 +136,22 @@ void Group::render(const PaintContext &context, const QTransform &toDevice, doub
     context.painter.restore();
 }
 
+const Group *Group::layerOf(const Node &child, const QTransform &toDevice, double opacity) const
+{
+    const auto *group = m_movesChildren ? dynamic_cast<const Group *>(&child) : nullptr;
+    const QSizeF onDevice = toDevice.mapRect(child.paintedBounds()).size();
+    const QSizeF largestLayer = stage().m_viewport * 1.5;
+    return group && opacity * child.alpha() >= 1 && onDevice.boundedTo(largestLayer) == onDevice ? group : nullptr;
+}
+
 void Group::renderChildren(const PaintContext &context, const QTransform &toDevice, double opacity) const
 {
     constexpr double faintest = 1.0 / 255;
-    const QSizeF largestLayer = stage().m_viewport * 1.5;
     for (const auto &node : m_children) {
         const QRectF onDevice = toDevice.mapRect(node->paintedBounds());
         if (opacity * node->alpha() < faintest || !onDevice.intersects(context.area))
             continue;
-        const auto *group = m_movesChildren ? dynamic_cast<const Group *>(node.get()) : nullptr;
-        if (group && opacity * node->alpha() >= 1 && onDevice.size().boundedTo(largestLayer) == onDevice.size())
+        if (const Group *group = layerOf(*node, toDevice, opacity))
             stage().m_layers.paint(*group, context, node->transform() * toDevice);
         else
             node->render(context, node->transform() * toDevice, opacity * node->alpha());

@@ -62,6 +62,8 @@ private:
     std::unique_ptr<Node> detach(Node &node);
     void renderChildren(const PaintContext &context, const QTransform &toDevice, double opacity) const;
     void renderMasked(const PaintContext &context, const QTransform &toDevice, double opacity) const;
+    /// The child a layer of its own, painted from a whole pixel; null when it is painted in place.
+    const Group *layerOf(const Node &child, const QTransform &toDevice, double opacity) const;
 
     std::vector<std::unique_ptr<Node>> m_children;
     std::optional<QRectF> m_clip;

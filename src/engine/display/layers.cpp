@@ -22,11 +22,15 @@ QTransform shifted(const QTransform &transform, QPoint by)
 }
 } // namespace
 
+QTransform Layers::atWholePixel(const QTransform &toDevice)
+{
+    return shifted(withoutShift(toDevice), snapped(QRectF(toDevice.dx(), toDevice.dy(), 1, 1)).topLeft());
+}
+
 void Layers::paint(const Group &group, const PaintContext &context, const QTransform &toDevice)
 {
-    const QPoint origin = snapped(QRectF(toDevice.dx(), toDevice.dy(), 1, 1)).topLeft();
     const QTransform scale = withoutShift(toDevice);
-    const QTransform placed = shifted(scale, origin);
+    const QTransform placed = atWholePixel(toDevice);
     if (context.isFinal || m_isCapturing)
         return group.render(context, placed, 1);
 
@@ -42,7 +46,7 @@ void Layers::paint(const Group &group, const PaintContext &context, const QTrans
         return group.render(context, placed, 1);
     context.painter.setWorldTransform({});
     context.painter.setOpacity(1);
-    context.painter.drawImage(origin + layer.offset, layer.image);
+    context.painter.drawImage(QPoint(int(placed.dx()), int(placed.dy())) + layer.offset, layer.image);
 }
 
 Layers::Layer &Layers::layerOf(const Group &group)

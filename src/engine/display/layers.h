@@ -14,6 +14,8 @@ class Layers {
 public:
     /// Paints a group at whole pixels, from its snapshot where that pays. The result is the same either way.
     void paint(const Group &group, const PaintContext &context, const QTransform &toDevice);
+    /// Where `paint` puts a group that the transform would place: its origin moved to the nearest whole pixel.
+    static QTransform atWholePixel(const QTransform &toDevice);
     void clear() { m_layers.clear(); }
 
 private:

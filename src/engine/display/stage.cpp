@@ -168,15 +168,9 @@ QTransform Stage::paintedTransform(const Node &node, double &opacity) const
         return m_toPixels;
     const QTransform above = paintedTransform(*parent, opacity);
     const QTransform toDevice = node.transform() * above;
-    // The rule of Group::renderChildren: a group that a moving parent holds is painted as a layer, from a whole pixel.
-    const QSizeF onDevice = above.mapRect(node.paintedBounds()).size();
-    const bool isLayer = parent->m_movesChildren && dynamic_cast<const Group *>(&node) != nullptr
-                         && opacity * node.alpha() >= 1 && onDevice.boundedTo(QSizeF(m_viewport) * 1.5) == onDevice;
+    const bool isLayer = parent->layerOf(node, above, opacity) != nullptr;
     opacity *= node.alpha();
-    if (!isLayer)
-        return toDevice;
-    const QPoint origin = snapped(QRectF(toDevice.dx(), toDevice.dy(), 1, 1)).topLeft();
-    return {toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), double(origin.x()), double(origin.y())};
+    return isLayer ? Layers::atWholePixel(toDevice) : toDevice;
 }
 
 QRectF Stage::windowArea() const
