@@ -57,6 +57,15 @@ void post(LocalService &service, const QString &user, const QString &wall, const
     service.ask(user, "POST", "walls/" + wall + "/message.json", "{'message': '" + text + "'}");
 }
 
+/// Bo shares the kitchen quiz with the app's user, each time on a wall of its own.
+void shareKitchen(LocalService &service, App &app, int times)
+{
+    const QString share =
+        QString("{'users': [{'id': '%1'}], 'quiz_id': '%2'}").arg(app.storage().user().id, app.quizId(kitchen));
+    for (int count = 0; count < times; ++count)
+        service.ask("bo", "POST", "walls/play.json", share);
+}
+
 /// The list view that holds a node.
 ScrollView &listAround(const Node &node)
 {
@@ -183,10 +192,7 @@ TEST_F(Journey, WallsAreBuiltEightAtATimeAndAFailedOpeningCanBeRepeated)
 {
     ScriptedServer faults(rig);
     App app(rig, service, Profile::Desktop, "gus");
-    const QString share =
-        QString("{'users': [{'id': '%1'}], 'quiz_id': '%2'}").arg(app.storage().user().id, app.quizId(kitchen));
-    for (int count = 0; count < 10; ++count)
-        service.ask("bo", "POST", "walls/play.json", share);
+    shareKitchen(service, app, 10);
     openWalls(app).wait(5s);
     EXPECT_EQ(app.findAll(app.text("play")).size(), 8);
     app.reach(app.text("write"), 7);
@@ -201,10 +207,7 @@ TEST_F(Journey, WallsAreBuiltEightAtATimeAndAFailedOpeningCanBeRepeated)
 TEST_F(Journey, TheEndReachedAgainWhileAPageIsBuiltBringsThePageAfterIt)
 {
     App app(rig, service, Profile::Phone, "gus");
-    const QString share =
-        QString("{'users': [{'id': '%1'}], 'quiz_id': '%2'}").arg(app.storage().user().id, app.quizId(kitchen));
-    for (int count = 0; count < 20; ++count)
-        service.ask("bo", "POST", "walls/play.json", share);
+    shareKitchen(service, app, 20);
     openWalls(app).wait(5s);
     const auto cards = [&] { return app.findAll(app.text("play")).size(); };
     ASSERT_EQ(cards(), 8U);
