@@ -179,19 +179,21 @@ void MyChannelScene::removeEntry(const QString &id)
     ui.extension.block(true);
     if (isTablet)
         m_list->fadeTo(0, glide);
-    m_list->after(removalPause, [this, list = m_list.get(), target, glide, id, position] {
-        list->scrollTo(target, glide, [this, id, position] { rebuildWithout(id, position); });
-    });
+    m_list->after(removalPause, [list = m_list.get(), target, glide] { list->scrollTo(target, glide); });
+    // Timed by the scene rather than by the glide, so that touches come back even if the list is replaced meanwhile.
+    after(removalPause + glide, [this, id, position] { rebuildWithout(id, position); });
 }
 
 void MyChannelScene::rebuildWithout(const QString &id, std::size_t position)
 {
+    if (!m_index)
+        return ui.extension.block(false);
     coverWithSnapshot();
     m_index->totalCount -= int(std::erase_if(m_index->page, [&](const QuizSummary &entry) { return entry.id == id; }));
     // Quizzes of a school or a class are in the library too, so any deletion asks it to load again.
     app.storage.updateQuizIndex = true;
     const bool isTablet = device().isTablet();
-    buildList(isTablet ? 0 : m_list->offsetOf(position).y() + removalNudge.y());
+    buildList(isTablet || !m_list ? 0 : m_list->offsetOf(position).y() + removalNudge.y());
     m_list->setAlpha(0);
     app.storage.saveIndex(*m_index);
     after(isTablet ? tabletUnveiling : phoneUnveiling, [this] {
