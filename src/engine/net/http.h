@@ -26,7 +26,8 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    enum class Error { None, Network, Timeout, File };
+    /// `Redirect`: more than a few redirects in a row, or one to an address that is not followed.
+    enum class Error { None, Network, Timeout, File, Redirect };
 
     Error error = Error::None;
     int status = 0; ///< 0 without a reply
