@@ -80,7 +80,10 @@ QuizIndexPage indexOf(const QString &entries)
 {
     QuizIndexPage index;
     for (const QString &entry : entries.split(' ', Qt::SkipEmptyParts))
-        index.page.push_back({.id = entry.left(1), .updatedAt = entry.mid(1).toInt()});
+        index.page.push_back({.id = entry.left(1),
+                              .title = "Quiz " + entry,
+                              .updatedAt = entry.mid(1).toInt(),
+                              .displayAuthor = {.displayName = "Ada"}});
     return index;
 }
 
