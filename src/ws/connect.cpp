@@ -112,6 +112,7 @@ void Connect::exchangeShortLivedToken(const QString &token, Owner &owner, const 
         .query("vd_redirect_uri", m_frame.ui.engine.settings.value("webSite"))
         .query("short_lived_token", token)
         .anonymous()
+        .once() // the token is spent by the first copy, and a second would be refused
         .report(Report::Silent)
         .send(owner, done);
 }

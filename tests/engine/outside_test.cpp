@@ -109,6 +109,7 @@ TEST_F(Platform, ARequestThatIsNotSafeToRepeatGoesOutOnceWhenItsConnectionCloses
         EXPECT_EQ(sendOnce({.method = method}), 1) << method << " without a body";
     }
     EXPECT_EQ(sendOnce(jsonRequest("GET", {}, {{"query", "owls"}})), 1) << "a GET that carries a body";
+    EXPECT_EQ(sendOnce({.sendsOnce = true}), 1) << "a GET that changes the service";
     EXPECT_EQ(sendOnce({}), 2) << "a plain GET is sent again";
 }
 

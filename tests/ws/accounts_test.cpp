@@ -70,6 +70,16 @@ TEST_F(AccountRequests, TheTokenCheckTellsItsFailuresApart)
     EXPECT_FALSE(device.hasAlert());
 }
 
+TEST_F(AccountRequests, TheSingleSignOnExchangeGoesOutOnceSinceItSpendsItsToken)
+{
+    replyWith(Scripted::closed());
+    Calls<std::optional<User>> calls;
+    client.connect.exchangeShortLivedToken("S", owner, calls());
+    rig.wait(1s);
+    EXPECT_EQ(server.received.size(), 1);
+    EXPECT_TRUE(calls.size() == 1 && !calls[0]);
+}
+
 TEST_F(AccountRequests, OnlyAnAddressThatNobodyHasCanBeInvited)
 {
     Calls<ws::UserSearch> calls;

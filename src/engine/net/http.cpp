@@ -26,7 +26,7 @@ constexpr std::array redirects{301, 302, 303, temporaryRedirect, permanentRedire
 /// connection closes before the answer; for anything but a plain GET that could make two quizzes of one Save.
 bool isSafeToRepeat(const HttpRequest &request, const QByteArray &body)
 {
-    return request.method == "GET" && body.isEmpty();
+    return request.method == "GET" && body.isEmpty() && !request.sendsOnce;
 }
 
 /// The body of a request that must go out once. Qt rewinds the body before it sends a request again, so refusing every

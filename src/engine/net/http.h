@@ -23,6 +23,8 @@ struct HttpRequest {
     std::function<void(qint64, qint64)> onProgress;
     /// Waits for news rather than for an answer, so it does not count as work under way.
     bool isLongPoll = false;
+    /// For a GET that changes the service: it goes out once, as every other method does.
+    bool sendsOnce = false;
 };
 
 struct HttpResponse {
