@@ -64,6 +64,9 @@ void Connect::login(const Credentials &credentials, Owner &owner, const Reply<Us
             QString message = refusalOf(response);
             if (!message.isEmpty() && response.status == status::unauthorized)
                 message = m_frame.ui.text("unknown_username_or_password");
+            // After a few wrong passwords the service refuses for a while, whatever the password.
+            if (response.status == status::tooManyRequests)
+                message = m_frame.ui.text("too_many_sign_ins");
             refuse(response.hasReply(), message, "alert_unknown_error", owner, done);
         });
 }
