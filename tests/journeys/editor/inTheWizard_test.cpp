@@ -1,3 +1,4 @@
+#include "components/editor/image/tag.h"
 #include "components/editor/text/textElement.h"
 #include "engine/widgets/switch.h"
 #include "journeys/editor/page.h"
@@ -22,7 +23,16 @@ TEST_P(EditingInTheWizard, ASmallAnswerBoxHasRoomForHandlesAndTheWebSearch)
     ada.tapKey("google").type("space\n").find("thumbnail");
     ada.snap("editor-answer-search").tap("thumbnail");
     ASSERT_TRUE(ada.lacks("thumbnail"));
-    ada.tap("tag").type("Bo\n").snap("editor-answer-image");
+    // A credit far longer than the box is wide keeps within the box, below its switch and beside its add button.
+    const QString longCredit = QString("Photograph by the Orbital Survey Archive, reproduced by kind permission ").repeated(3);
+    ada.tap("tag").type(longCredit + "\n");
+    const auto &surface = dynamic_cast<CanvasElement &>(*ada.find("8 minutes").parent()).surface();
+    const QRectF credit = surface.topmost(ObjectKind::Tag)->contentBounds();
+    EXPECT_TRUE(surface.contentBounds().contains(credit));
+    EXPECT_GT(credit.top(), ada.find("switch 2").contentBounds().bottom());
+    EXPECT_EQ(dynamic_cast<CreditCaption &>(*surface.topmost(ObjectKind::Tag)).text(), longCredit);
+    ada.snap("editor-answer-long-credit");
+    ada.tap("tag").fill("credit field", "Bo").type("\n").snap("editor-answer-image");
     ada.finishEditing().save();
 
     const Canvas canvas = ada.quiz().questions.at(2).answers.at(1).canvas.value();
