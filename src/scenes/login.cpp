@@ -19,6 +19,8 @@ constexpr double ruleWidth = 580;
 constexpr QColor ruleColor = grey(0, 0.5);
 constexpr double ruleGap = 20; // between the text and the rule, on either side
 constexpr PerDevice titleY{.phone = -325, .tablet = -375};
+constexpr PerDevice logoY{.phone = -440, .tablet = -470}; // on tablets the higher title leaves less room above
+constexpr PerDevice logoScale{.phone = 1, .tablet = 0.8};
 constexpr double headerLift = -200;
 constexpr auto signOutDelay = 600ms;
 constexpr int signInsOfANewUser = 2;
@@ -39,7 +41,7 @@ LoginScene::LoginScene(Group &parent, Context &context)
     });
     m_panel.add<Rect>({.y = 6}, panelSize.width() + 6, panelSize.height() + 4, grey(0, 0.08), 28);
     m_panel.add<Rect>({}, panelSize.width(), panelSize.height(), white, 24);
-    m_panel.add<Image>({.y = -440}, ui.frame("menu_logo"));
+    m_panel.add<Image>({.y = device().pick(logoY), .scale = device().pick(logoScale)}, ui.frame("menu_logo"));
     addRule(device().pick(titleY), "Vindolo", 40);
 
     m_form = &m_panel.add<SignupForm>({.y = formTop}, ui, app.ws.connect);
