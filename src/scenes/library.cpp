@@ -244,12 +244,11 @@ void LibraryScene::handleCard(const QuizSummary &quiz, CardButton button)
         // The field fades with the screen it belongs to, and comes back when the quiz does not open.
         TextInput &field = m_bar.field();
         field.fadeTo(0, fieldFade);
-        app.opener.open({.from = Opening::From::Library,
-                         .quizId = quiz.id,
-                         .failed = whileShown().guard([&field] { field.fadeTo(1, fieldFade); })});
-    }
-    else if (button == CardButton::Share)
+        Action failed = whileShown().guard([&field] { field.fadeTo(1, fieldFade); });
+        app.opener.open({.from = Opening::From::Library, .quizId = quiz.id, .failed = std::move(failed)});
+    } else if (button == CardButton::Share) {
         ui.extension.gotoScene(Screen::Share, slideLeft(ShareParams{ShareParams::From::Library}));
+    }
 }
 
 void LibraryScene::handleMenu(const MenuEvent &event)

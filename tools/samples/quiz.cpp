@@ -133,10 +133,10 @@ private:
         const Scene scene =
             onBackdrop(questionSize, {{question["motif"].toString(), questionMotifCentre, questionMotifSize}});
         Label text{question["text"].toString(),
-                         questionTextCentre,
-                         questionTextWidth,
-                         questionFontSize,
-                         {Qt::white, whiteSwatch}};
+                   questionTextCentre,
+                   questionTextWidth,
+                   questionFontSize,
+                   {Qt::white, whiteSwatch}};
         if (const QRectF frame = frameOf(text); frame.intersects(counterCorner))
             text.centre.ry() += counterCorner.bottom() - frame.top();
         Canvas canvas = writeCanvas(scene, text, m_sourceFolder, m_folder, stem);

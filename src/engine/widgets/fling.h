@@ -17,8 +17,8 @@ struct FlingStyle {
     /// Measured from the finger's moves within the last sample; otherwise from where the dragged thing stands at every
     /// sample by the clock.
     bool followsMoves = false;
-    double slowest = 0;    ///< in units a sample: let go at this speed or slower, it does not fling
-    double reach = 0;      ///< how many samples of travel a fling glides on, in `glideTime`
+    double slowest = 0; ///< in units a sample: let go at this speed or slower, it does not fling
+    double reach = 0;   ///< how many samples of travel a fling glides on, in `glideTime`
     Millis glideTime = 400ms;
     Millis snapTime = 500ms; ///< back to the end that it was pulled past
 };

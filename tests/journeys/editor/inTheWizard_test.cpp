@@ -24,7 +24,8 @@ TEST_P(EditingInTheWizard, ASmallAnswerBoxHasRoomForHandlesAndTheWebSearch)
     ada.snap("editor-answer-search").tap("thumbnail");
     ASSERT_TRUE(ada.lacks("thumbnail"));
     // A credit far longer than the box is wide keeps within the box, below its switch and beside its add button.
-    const QString longCredit = QString("Photograph by the Orbital Survey Archive, reproduced by kind permission ").repeated(3);
+    const QString longCredit =
+        QString("Photograph by the Orbital Survey Archive, reproduced by kind permission ").repeated(3);
     ada.tap("tag").type(longCredit + "\n");
     const auto &surface = dynamic_cast<CanvasElement &>(*ada.find("8 minutes").parent()).surface();
     const QRectF credit = surface.topmost(ObjectKind::Tag)->contentBounds();
@@ -71,7 +72,7 @@ TEST_P(EditingInTheWizard, EveryHandleOfAWideAnswerTextCanBeReachedBesideTheBoxs
     EXPECT_LT(text.rotation(), 135);
 }
 
-// On a Grid4 box the text's rotate mark lies on the box's close button: where they overlap, a tap closes and a drag turns.
+// On a Grid4 box the text's rotate mark lies on the box's close button. Where they overlap, a tap closes, a drag turns.
 TEST_P(EditingInTheWizard, WhereTheRotateMarkLiesOnTheCloseButtonATapClosesAndADragTurns)
 {
     Author ada(rig, service, GetParam());

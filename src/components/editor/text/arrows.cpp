@@ -13,7 +13,7 @@ constexpr double moveMargin = 100;
 constexpr double sliderDrop = 25;
 constexpr QPointF rotateOffset{-1, 16};
 constexpr QRectF rotateArea{-39, -18, 100, 95}; // mostly below its symbol, clear of the right handle
-constexpr double stillness = 5; // of travel, within which a touch still stands
+constexpr double stillness = 5;                 // of travel, within which a touch still stands
 constexpr auto longPress = 600ms;
 constexpr auto doubleTap = 250ms;
 constexpr auto fadeTime = 300ms;
@@ -154,9 +154,10 @@ bool TextFrame::collectChildHits(QPointF local, bool isOpaque, std::vector<Ref<N
     if (!Group::collectChildHits(local, isOpaque, own))
         return false;
     const Node *control = controlAt(onStage);
-    const bool onSlider = std::ranges::any_of(own, [this](const Ref<Node> &hit) { return hit && hit->isInside(m_slider); });
-    if (control && onSlider &&
-        utils::distance(onStage, control->toStage({})) < utils::distance(onStage, m_slider.grip().toStage({})))
+    const bool onSlider =
+        std::ranges::any_of(own, [this](const Ref<Node> &hit) { return hit && hit->isInside(m_slider); });
+    if (control && onSlider
+        && utils::distance(onStage, control->toStage({})) < utils::distance(onStage, m_slider.grip().toStage({})))
         return false;
     hits.insert(hits.end(), own.begin(), own.end());
     return true;
@@ -206,7 +207,8 @@ void TextFrame::handToControl(const Touch &touch)
     for (const Ref<Node> &hit : hits) {
         if (hit && hit->offer(&Node::Listening::touch, press)) {
             if (hit)
-                hit->offer(&Node::Listening::touch, Touch{Phase::Ended, touch.id, touch.start, touch.start, touch.time});
+                hit->offer(&Node::Listening::touch,
+                           Touch{Phase::Ended, touch.id, touch.start, touch.start, touch.time});
             return;
         }
     }
