@@ -1,0 +1,65 @@
+#include "api/replays.h"
+
+#include "core/secrets.h"
+
+namespace vindolo::service::api {
+namespace {
+
+constexpr qsizetype longestKey = 255;
+constexpr int unprocessable = 422;
+constexpr int firstServiceFailure = 500;
+
+/// What makes two copies the same request: the method, the address apart from the token, and the body.
+QString digestOf(const Request &request)
+{
+    QString text = QString::fromLatin1(request.method) + ' ' + request.path;
+    for (const auto &[key, value] : request.query.items()) {
+        if (key != "authentication_token")
+            text += '\n' + key + '=' + value;
+    }
+    return secrets::digest(text + "\n\n" + QString::fromLatin1(request.body));
+}
+
+} // namespace
+
+Response servedOnce(Call &call, const Request &request, const QString &caller, const std::function<Response()> &act)
+{
+    const QString key = QString::fromLatin1(request.headers.value(idempotencyKeyHeader));
+    if (key.isEmpty() || request.method == "GET")
+        return act();
+    if (key.size() > longestKey)
+        throw Refusal::malformed(QString("An idempotency key has at most %1 characters.").arg(longestKey));
+
+    Database &db = call.db();
+    const qint64 now = call.now();
+    db.run("DELETE FROM kept_answers WHERE created_at <= ?", {now - keptAnswerLifeMs});
+    const QString digest = digestOf(request);
+    if (const auto kept = db.row("SELECT * FROM kept_answers WHERE caller = ? AND key = ?", {caller, key})) {
+        if (kept->text("request_digest") != digest)
+            throw Refusal(unprocessable, "This idempotency key came with another request.");
+        Response replay{.status = int(kept->integer("status")),
+                        .contentType = kept->text("content_type").toUtf8(),
+                        .body = kept->text("body").toUtf8()};
+        replay.headers.append(std::pair<QByteArray, QByteArray>(replayedHeader, "true"));
+        return replay;
+    }
+
+    Response response;
+    try {
+        response = act();
+    } catch (const Refusal &refusal) {
+        response = refusal.response();
+    }
+    if (response.status < firstServiceFailure) {
+        db.insert("kept_answers", {{"caller", caller},
+                                   {"key", key},
+                                   {"request_digest", digest},
+                                   {"status", response.status},
+                                   {"content_type", QString::fromUtf8(response.contentType)},
+                                   {"body", QString::fromUtf8(response.body)},
+                                   {"created_at", now}});
+    }
+    return response;
+}
+
+} // namespace vindolo::service::api
