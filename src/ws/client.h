@@ -63,7 +63,6 @@ public:
 
     /// Called where the user presses for something to be written, with the owner of its requests; see Frame.
     void startAction(const Owner &owner);
-
 };
 
 } // namespace vindolo::ws
