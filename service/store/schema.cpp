@@ -150,7 +150,8 @@ CREATE INDEX wall_messages_by_wall ON wall_messages (wall_id);
 )sql";
 
 // The answer given to each idempotency key of each caller, for a repeat of the request to get it again. The caller is
-// the user's id, or empty for those who have not signed in.
+// the user's id, or empty for those who have not signed in. The key is kept as its digest, the request as a digest
+// keyed with it, and the answer sealed with it.
 constexpr auto keptAnswers = R"sql(
 CREATE TABLE kept_answers (
     caller TEXT NOT NULL, key TEXT NOT NULL, request_digest TEXT NOT NULL, status INTEGER NOT NULL,

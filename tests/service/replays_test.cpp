@@ -2,6 +2,8 @@
 #include "api/replays.h"
 #include "rig.h"
 
+#include <QJsonDocument>
+
 namespace vindolo::service::test {
 namespace {
 
@@ -130,14 +132,20 @@ TEST(Replays, ASignUpMadeAgainSignsInToTheOneNewAccount)
         return nobody.send("POST", "users/sign_up.json?create_own_channel=1", key,
                            "{'user': {'username': 'cy', 'email': 'cy@example.org', 'password': 'open sesame'}}");
     };
-    const Response first = signUp("k1");
-    const Response again = signUp("k1");
+    const Response first = signUp("signup-k1");
+    const Response again = signUp("signup-k1");
     EXPECT_EQ(again.status, 201);
     EXPECT_EQ(again.body, first.body);
     const QString token = again.object()["token"].toString();
     EXPECT_EQ(Caller(service, token).send("GET", "users/current.json", {}).status, 200);
     EXPECT_EQ(service.db().value("SELECT count(*) FROM users").toInteger(), 1);
     EXPECT_EQ(signUp("k2").status, 409);
+
+    // Neither the key, nor the token that the answer holds, nor the password is in the store.
+    const QByteArray stored = QJsonDocument(service.db().array("SELECT * FROM kept_answers")).toJson();
+    EXPECT_EQ(service.db().value("SELECT count(*) FROM kept_answers").toInteger(), 2);
+    for (const QString &secret : {QString("signup-k1"), token, QString("open sesame")})
+        EXPECT_FALSE(stored.contains(secret.toUtf8())) << secret.toStdString();
 }
 
 TEST(Replays, AnswersAreKeptForADayAlsoAcrossARestart)
