@@ -149,6 +149,7 @@ public:
 
     void send()
     {
+        m_request.copiesBefore = int(m_tries);
         m_frame.ui.engine.http.send(m_request, m_inner, [this, keepAlive = shared_from_this()](const auto &response) {
             if (response.error == HttpResponse::Error::Network && m_mayResend && m_tries < resendPauses.size())
                 return resendLater();

@@ -23,6 +23,8 @@ struct HttpRequest {
     std::function<void(qint64, qint64)> onProgress;
     /// Waits for news rather than for an answer, so it does not count as work under way.
     bool isLongPoll = false;
+    /// How many copies of it were sent before, by a sender that sends it again after a transport failure.
+    int copiesBefore = 0;
 
     bool isPlainGet() const { return method == "GET" && body.isEmpty() && !bodyFile; }
 };

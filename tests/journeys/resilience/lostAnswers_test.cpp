@@ -197,6 +197,7 @@ TEST_P(LostAnswers, ThePressMadeAgainAfterTheAlertActsOnce)
     EXPECT_EQ(sentOfTheKind(app), 2);
     EXPECT_EQ(counted(app), before + (GetParam().count ? 1 : 0));
     EXPECT_TRUE(recovers(app));
+    app.snap(QString("lostAnswer-") + GetParam().name);
 }
 
 TEST_P(LostAnswers, TheFrameSendsAgainByItselfAndActsOnce)
