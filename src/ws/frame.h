@@ -66,7 +66,7 @@ private:
 /// The requests of one action of the user's, and the keys that they carried.
 class Frame::Attempt {
 public:
-    Attempt(const Owner &owner) : m_owner(&owner), m_life(owner.life()) {}
+    explicit Attempt(const Owner &owner) : m_owner(&owner), m_life(owner.life()) {}
 
     bool isFor(const Owner &owner) const { return m_owner == &owner && !m_life.expired(); }
     bool isGone() const { return m_life.expired(); }
