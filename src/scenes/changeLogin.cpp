@@ -101,6 +101,7 @@ void ChangeLoginScene::send(const UserChanges &changes)
 {
     m_isSending = true;
     ui.extension.setActivityIndicator(true);
+    app.ws.startAction(whileShown());
     const ws::Credentials credentials{app.storage.user().username, m_form->field(OldPassword).text()};
     app.ws.user.changeLogin(credentials, changes, whileShown(), [this, changes](const std::optional<User> &user) {
         if (user)

@@ -127,6 +127,7 @@ void SignupForm::submit()
         return m_ui.dialogs.alert("warning", "password_to_short");
 
     event.emit({SignInEvent::Kind::Started});
+    m_connect.startAction(*this);
     const auto report = [this,
                          way = isLoginState() ? SignInWay::Login : SignInWay::Signup](const std::optional<User> &user) {
         event.emit({user ? SignInEvent::Kind::Succeeded : SignInEvent::Kind::Failed, way, user.value_or(User())});

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QUuid>
 
 #include <cstring>
 
@@ -196,8 +197,15 @@ Http::~Http()
         exchange->cancel();
 }
 
+QByteArray newIdempotencyKey()
+{
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
 Handle Http::send(HttpRequest request, Owner &owner, Done done)
 {
+    if (!request.isPlainGet() && !request.headers.contains(idempotencyKeyHeader))
+        request.headers.insert(idempotencyKeyHeader, newIdempotencyKey());
     sending.emit(request);
     const auto exchange = std::make_shared<Exchange>(*this, std::move(request), std::move(done));
     m_exchanges.push_back(exchange);
