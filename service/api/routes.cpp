@@ -7,6 +7,7 @@
 #include "api/library.h"
 #include "api/questions.h"
 #include "api/quizzes.h"
+#include "api/replays.h"
 #include "api/runs.h"
 #include "api/statistics.h"
 #include "api/tags.h"
@@ -90,17 +91,22 @@ constexpr Route routes[] = {
 };
 
 /// A request is one transaction, so one that is refused half-way changes nothing.
-Response serve(Service &service, const Route &route, const Request &request)
+Response act(Service &service, const Route &route, Call &call)
 {
-    Call call(service, request);
     Transaction transaction(service.db());
-    if (route.access == Access::SignedIn)
-        call.user();
     const QJsonValue reply = call.published(route.handler(call));
     transaction.commit();
     call.runEffects();
     return reply.isArray() ? Response::json(reply.toArray(), route.status)
                            : Response::json(reply.toObject(), route.status);
+}
+
+/// Who asks is known before the request is looked up among those answered already, so a key is the caller's own.
+Response serve(Service &service, const Route &route, const Request &request)
+{
+    Call call(service, request);
+    const QString caller = route.access == Access::SignedIn ? call.user().id() : QString();
+    return servedOnce(call, request, caller, [&] { return act(service, route, call); });
 }
 
 } // namespace

@@ -54,6 +54,55 @@ QString digest(const QString &token)
     return QString::fromLatin1(hash.toHex());
 }
 
+namespace {
+QByteArray keyedHash(const QByteArray &text, const QByteArray &key)
+{
+    QByteArray hash(crypto_generichash_BYTES, Qt::Uninitialized);
+    crypto_generichash(reinterpret_cast<unsigned char *>(hash.data()), hash.size(),
+                       reinterpret_cast<const unsigned char *>(text.constData()), text.size(),
+                       reinterpret_cast<const unsigned char *>(key.constData()), key.size());
+    return hash;
+}
+} // namespace
+
+Sealer::Sealer(const QByteArray &secret)
+{
+    static_assert(crypto_generichash_BYTES == crypto_secretbox_KEYBYTES);
+    // Each use has a key of its own, and none of them is the plain digest under which the secret may be stored.
+    const QByteArray material = keyedHash(secret, "vindolo sealer key");
+    m_digestKey = keyedHash("digest", material);
+    m_boxKey = keyedHash("box", material);
+}
+
+QString Sealer::digest(const QByteArray &text) const
+{
+    return QString::fromLatin1(keyedHash(text, m_digestKey).toHex());
+}
+
+QByteArray Sealer::seal(const QByteArray &plain) const
+{
+    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), Qt::Uninitialized);
+    auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char *>(plain.data()),
+                          plain.size(), nonce, reinterpret_cast<const unsigned char *>(m_boxKey.constData()));
+    return sealed;
+}
+
+QByteArray Sealer::open(const QByteArray &sealed) const
+{
+    constexpr qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    QByteArray plain(std::max<qsizetype>(sealed.size() - overhead, 0), Qt::Uninitialized);
+    const auto *nonce = reinterpret_cast<const unsigned char *>(sealed.constData());
+    if (sealed.size() < overhead
+        || crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()),
+                                      nonce + crypto_secretbox_NONCEBYTES, sealed.size() - crypto_secretbox_NONCEBYTES,
+                                      nonce, reinterpret_cast<const unsigned char *>(m_boxKey.constData()))
+               != 0)
+        throw std::runtime_error("a sealed text does not open");
+    return plain;
+}
+
 QString hashPassword(const QString &password)
 {
     const QByteArray text = password.toUtf8();

@@ -32,7 +32,9 @@ QJsonObject settingsFor(const QString &origin, const QString &trackingId)
                          {"analyticsTrackingId", trackingId},
                          {"supportCredential", setting::supportCredential},
                          {"imageSearchKey", setting::imageSearchKey},
-                         {"imageSearchEngine", "samples"}};
+                         {"imageSearchEngine", "samples"},
+                         // Repeats of a request with the same idempotency key get the first answer.
+                         {"idempotencyKeys", "honoured"}};
     for (const auto &[key, path] : paths)
         settings[key] = origin + path;
     return settings;

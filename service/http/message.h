@@ -22,6 +22,7 @@ public:
     QString value(const QString &key) const { return values(key).value(0); }
     QStringList values(const QString &key) const;
     void add(const QString &key, const QString &value) { m_items.append({key, value}); }
+    const QList<std::pair<QString, QString>> &items() const { return m_items; }
 
 private:
     QList<std::pair<QString, QString>> m_items;

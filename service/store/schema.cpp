@@ -149,8 +149,18 @@ CREATE TABLE wall_messages (
 CREATE INDEX wall_messages_by_wall ON wall_messages (wall_id);
 )sql";
 
+// The answer given to each idempotency key of each caller, for a repeat of the request to get it again. The caller is
+// the user's id, or empty for those who have not signed in. The key is kept as its digest, the request as a digest
+// keyed with it, and the answer sealed with it.
+constexpr auto keptAnswers = R"sql(
+CREATE TABLE kept_answers (
+    caller TEXT NOT NULL, key TEXT NOT NULL, request_digest TEXT NOT NULL, status INTEGER NOT NULL,
+    content_type TEXT NOT NULL, body TEXT NOT NULL, created_at INTEGER NOT NULL, PRIMARY KEY (caller, key));
+CREATE INDEX kept_answers_by_age ON kept_answers (created_at);
+)sql";
+
 // Step n takes a database from version n to n + 1. A released step is never edited; a change is a new step.
-constexpr std::array steps{firstVersion};
+constexpr std::array steps{firstVersion, keptAnswers};
 
 } // namespace
 

@@ -115,6 +115,7 @@ void CompetitionScene::submit()
     app.storage.data.setPrizeAnswers(userId, remembered);
 
     ui.engine.alerts.setSystemActivityIndicator(true);
+    app.ws.startAction(whileShown());
     app.ws.prizes.submit(m_prizeId, finalscreen::submissionOf(m_entry, m_quizId), whileShown(), [this](bool entered) {
         clock().after(indicatorLinger, whileShown(), [this, entered] {
             ui.engine.alerts.setSystemActivityIndicator(false);

@@ -169,6 +169,7 @@ void CreateScene::save()
 {
     const Handle shield = shieldTouches(ui, whileShown());
     ui.extension.setActivityIndicator(true);
+    app.ws.startAction(whileShown());
     const auto done = [this, shield](const std::optional<Quiz> &saved) {
         if (!saved) {
             ui.extension.setActivityIndicator(false);

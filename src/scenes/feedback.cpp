@@ -121,6 +121,7 @@ void FeedbackScene::send()
 
     m_isSending = true;
     ui.engine.alerts.setSystemActivityIndicator(true);
+    app.ws.startAction(whileShown());
     clock().after(sendDelay, whileShown(),
                   [this, feedback, answered] { app.ws.feedback.comment({}, feedback, whileShown(), answered); });
 }

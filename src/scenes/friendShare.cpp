@@ -37,6 +37,7 @@ void FriendShareScene::sendToFriends()
     if (ids.isEmpty())
         return;
     ui.extension.setActivityIndicator(true);
+    app.ws.startAction(*this);
     const WallPost post =
         wallPostFor(m_shared, app.storage.user(), ui.text("share_push_message"), ids, provider::local);
     app.ws.push.send(actionOf(m_shared), post, *this, [this](bool isSent) {

@@ -194,6 +194,7 @@ void NewScene::send()
     if (quiz && !m_page->updated)
         return moveOn();
     app.storage.updateChannelIndex = true;
+    app.ws.startAction(whileShown());
     if (quiz) {
         app.analytics.track("Edited Quiz");
         return serialise(*quiz);

@@ -184,6 +184,7 @@ void NotificationsScene::sendWallReply(WallCard &card, const QString &text)
                         .pushTitle = "Vindolo"};
     card.setSending(true);
     ui.extension.block(true);
+    app.ws.startAction(card);
     app.ws.push.send(WallAction::Notify, post, card, [this, &card, name, text](bool isDelivered) {
         card.setSending(false);
         ui.extension.block(false);

@@ -8,4 +8,9 @@ Client::Client(Ui &ui, Storage &storage) : m_frame(std::make_unique<Frame>(ui, s
 
 Client::~Client() = default;
 
+void Client::startAction(const Owner &owner)
+{
+    m_frame->startAction(owner);
+}
+
 } // namespace vindolo::ws

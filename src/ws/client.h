@@ -60,6 +60,9 @@ public:
 
     /// The owner for a request that must reach the web service although its screen is leaving.
     Owner background;
+
+    /// Called where the user presses for something to be written, with the owner of its requests; see Frame.
+    void startAction(const Owner &owner);
 };
 
 } // namespace vindolo::ws

@@ -28,17 +28,24 @@ bool saysTaken(const Ui &ui, const QString &message)
 }
 } // namespace
 
+void Connect::startAction(const Owner &owner)
+{
+    m_frame.startAction(owner);
+}
+
 void Connect::signUp(const NewAccount &account, Owner &owner, const Reply<User> &done)
 {
+    if (m_frame.isRepeat(owner))
+        return createAccount(account, false, owner, done);
     const Request check = asAccountRequest(m_frame.get("users/names/{}/available.json", {account.username}))
                               .body({{"username", account.username}})
                               .timeout(signUpTimeout);
     checkAvailability(
         m_frame, check, "alert_error", "username_taken", owner,
-        [=, this, &owner] { createAccount(account, owner, done); }, [done] { tell(done, std::nullopt); });
+        [=, this, &owner] { createAccount(account, true, owner, done); }, [done] { tell(done, std::nullopt); });
 }
 
-void Connect::createAccount(const NewAccount &account, Owner &owner, const Reply<User> &done)
+void Connect::createAccount(const NewAccount &account, bool isChecked, Owner &owner, const Reply<User> &done)
 {
     asAccountRequest(m_frame.post("users/sign_up.json?create_own_channel=1"))
         .body("user", {{"email", account.email}, {"username", account.username}, {"password", account.password}})
@@ -48,7 +55,7 @@ void Connect::createAccount(const NewAccount &account, Owner &owner, const Reply
             if (const auto user = userNamed(account.username, response))
                 return ui.dialogs.alert("alert_notice", "account_success", owner, [=] { tell(done, user); });
             const QString message = refusalOf(response);
-            refuse(response.hasReply(), saysTaken(ui, message) ? ui.text("email_taken") : message,
+            refuse(response.hasReply(), isChecked && saysTaken(ui, message) ? ui.text("email_taken") : message,
                    "alert_unknown_error", owner, done);
         });
 }

@@ -30,6 +30,9 @@ class Connect {
 public:
     Connect(Frame &frame, UserRequests &user) : m_frame(frame), m_user(user) {}
 
+    /// For a press of the form; see Frame::startAction. A repeated sign-up goes straight to its request, since the
+    /// check of the name would find it taken by the account that the lost answer was about.
+    void startAction(const Owner &owner);
     void signUp(const NewAccount &account, Owner &owner, const Reply<User> &done);
     void login(const Credentials &credentials, Owner &owner, const Reply<User> &done);
     /// Tests a token. Its only alert is about a missing connection, and `silent` leaves that out.
@@ -40,7 +43,8 @@ public:
     void exchangeShortLivedToken(const QString &token, Owner &owner, const Reply<User> &done);
 
 private:
-    void createAccount(const NewAccount &account, Owner &owner, const Reply<User> &done);
+    /// `isChecked`: the name has been found free.
+    void createAccount(const NewAccount &account, bool isChecked, Owner &owner, const Reply<User> &done);
     /// Alerts about a missing connection, or else with the first of the two that there is, and then reports failure.
     void refuse(bool hasReply, const QString &message, const QString &fallbackKey, Owner &owner,
                 const Reply<User> &done);

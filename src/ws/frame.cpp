@@ -34,6 +34,51 @@ QJsonObject Frame::application() const
     return {{"app", ui.device.platformName()}, {"app_version", storage.version()}};
 }
 
+void Frame::startAction(const Owner &owner)
+{
+    std::erase_if(m_attempts, [](const auto &attempt) { return attempt->isGone(); });
+    if (const auto attempt = attemptOf(owner))
+        return attempt->restart();
+    m_attempts.push_back(std::make_shared<Attempt>(owner));
+}
+
+bool Frame::isRepeat(const Owner &owner) const
+{
+    const auto attempt = attemptOf(owner);
+    return attempt && attempt->isRepeat();
+}
+
+bool Frame::honoursKeys() const
+{
+    return ui.engine.settings.value("idempotencyKeys") == "honoured";
+}
+
+std::shared_ptr<Frame::Attempt> Frame::attemptOf(const Owner &owner) const
+{
+    const auto found = std::ranges::find_if(m_attempts, [&](const auto &attempt) { return attempt->isFor(owner); });
+    return found == m_attempts.end() ? nullptr : *found;
+}
+
+void Frame::Attempt::restart()
+{
+    m_isRepeat = m_isLost;
+    m_unanswered = m_isLost ? m_sent + m_unanswered : QList<Sent>();
+    m_isLost = false;
+    m_sent.clear();
+}
+
+QByteArray Frame::Attempt::keyFor(const HttpRequest &request)
+{
+    const QByteArray what = request.method + ' ' + request.address.toUtf8() + '\n'
+                            + (request.bodyFile ? request.bodyFile->name.toUtf8() : request.body);
+    const auto same = std::ranges::find(m_unanswered, what, &Sent::first);
+    const QByteArray key = same == m_unanswered.end() ? newIdempotencyKey() : same->second;
+    if (same != m_unanswered.end())
+        m_unanswered.erase(same);
+    m_sent.append({what, key});
+    return key;
+}
+
 void Frame::report(Report family, const HttpResponse &response, Owner &owner, const Action &failed)
 {
     const bool isUnauthorized = response.status == status::unauthorized;

@@ -9,6 +9,8 @@ namespace vindolo::ws {
 
 namespace {
 constexpr int firstFailingStatus = 202;
+/// Towards a web service that honours idempotency keys, a request that breaks off goes again after these pauses.
+constexpr std::array resendPauses{1s, 3s, 9s};
 /// A token goes out as it is stored, apart from characters that would end its place in the query.
 constexpr auto plainInTokens = "+/=:,@!$*";
 } // namespace
@@ -141,11 +143,58 @@ Handle Request::dispatch(Owner &owner, std::function<bool(const QJsonValue &)> a
     });
 }
 
+/// One request, sent again by itself after a transport failure when that is safe, and the action that it is part of.
+class Request::Delivery final : public Task, public std::enable_shared_from_this<Delivery> {
+public:
+    Delivery(Frame &frame, HttpRequest request, std::shared_ptr<Frame::Attempt> attempt, Http::Done done)
+        : m_frame(frame), m_request(std::move(request)), m_attempt(std::move(attempt)), m_done(std::move(done))
+    {
+        m_mayResend = !m_request.isPlainGet() && m_frame.honoursKeys()
+                      && m_request.address.startsWith(m_frame.storage.endpoint());
+    }
+
+    void send()
+    {
+        m_request.copiesBefore = int(m_tries);
+        m_frame.ui.engine.http.send(m_request, m_inner, [this, keepAlive = shared_from_this()](const auto &response) {
+            if (response.error == HttpResponse::Error::Network && m_mayResend && m_tries < resendPauses.size())
+                return resendLater();
+            finish();
+            if (!response.hasReply() && m_attempt)
+                m_attempt->lost();
+            tell(m_done, response);
+        });
+    }
+
+private:
+    void resendLater()
+    {
+        m_frame.ui.clock.after(resendPauses.at(m_tries++), m_inner, [this, keepAlive = shared_from_this()] { send(); });
+    }
+
+    void onCancel() override { m_inner.release(); }
+
+    Frame &m_frame;
+    HttpRequest m_request;
+    std::shared_ptr<Frame::Attempt> m_attempt;
+    Http::Done m_done;
+    bool m_mayResend = false;
+    std::size_t m_tries = 0;
+    Owner m_inner;
+};
+
 Handle Request::exchange(Owner &owner, Http::Done done)
 {
     if (!m_isTokenSettled)
         token();
-    return m_frame.ui.engine.http.send(m_request, owner, std::move(done));
+    // Set here, so that the copies that the frame sends again carry it too.
+    auto attempt = m_request.isPlainGet() ? nullptr : m_frame.attemptOf(owner);
+    if (!m_request.isPlainGet())
+        m_request.headers.insert(idempotencyKeyHeader, attempt ? attempt->keyFor(m_request) : newIdempotencyKey());
+    const auto delivery = std::make_shared<Delivery>(m_frame, m_request, std::move(attempt), std::move(done));
+    const Handle handle = owner.adopt(delivery);
+    delivery->send();
+    return handle;
 }
 
 } // namespace vindolo::ws

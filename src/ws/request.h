@@ -95,6 +95,8 @@ public:
     Handle exchange(Owner &owner, Http::Done done);
 
 private:
+    class Delivery;
+
     Frame &m_frame;
     HttpRequest m_request;
     bool m_isTokenSettled = false;

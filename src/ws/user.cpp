@@ -33,7 +33,8 @@ void UserRequests::changeLogin(const Credentials &credentials, const UserChanges
         m_frame.ui.dialogs.alert("warning", "alert_email_not_valid");
         return failed();
     }
-    if (email.isEmpty() || email == m_frame.storage.user().email)
+    // A repeat would find the address taken by the change whose answer was lost.
+    if (email.isEmpty() || email == m_frame.storage.user().email || m_frame.isRepeat(owner))
         return proceed();
     const Request check =
         asAccountRequest(m_frame.get("users/emails/{}/available.json", {email})).body(toJson(changes));

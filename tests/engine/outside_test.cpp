@@ -219,6 +219,28 @@ TEST_F(Platform, TheRealBrowserPaintsTakesInputAndReportsAddresses)
     EXPECT_EQ(asked, QStringList({"page", "page#x", "next"}));
 }
 
+TEST_F(Platform, EveryRequestButAPlainGetCarriesAnIdempotencyKey)
+{
+    server.on("/", {200, "{}"});
+    HttpRequest ownKey = jsonRequest("POST", server.origin() + "/own", {});
+    ownKey.headers.insert(idempotencyKeyHeader, "mine");
+    for (HttpRequest request : {jsonRequest("POST", server.origin() + "/post", {}),
+                                HttpRequest{.method = "DELETE", .address = server.origin() + "/delete"},
+                                jsonRequest("GET", server.origin() + "/body", {{"query", "owls"}}),
+                                HttpRequest{.address = server.origin() + "/plain"}, ownKey})
+        engine.http.send(request, owner);
+    ASSERT_TRUE(rig.until([&] { return server.received.size() == 5; }));
+
+    QMap<QString, QByteArray> keys;
+    for (const Received &request : server.received)
+        keys[request.target] = request.headers.value(QByteArray(idempotencyKeyHeader).toLower());
+    EXPECT_EQ(keys["/plain"], "");
+    EXPECT_EQ(keys["/own"], "mine");
+    const QSet<QByteArray> made{keys["/post"], keys["/delete"], keys["/body"]};
+    EXPECT_EQ(made.size(), 3);
+    EXPECT_FALSE(made.contains(""));
+}
+
 TEST(Remote, TheSocialLoginLastsAndPlacesAreFound)
 {
     Rig rig;

@@ -96,7 +96,8 @@ TEST_F(SavingPages, AFirstSaveThatFailsCreatesOnlyOneQuiz)
     ada.acknowledge("alert_fill_in_quiz_title").describe("Owls", "Who hunts at night?");
 
     // A connection that closes after the request is in has the same outcome as a broken reply: the press sent it
-    // once, and it failed.
+    // once, and it failed. A service that does not say that it honours idempotency keys gets each press once.
+    ada.engine().settings.set("idempotencyKeys", {});
     const std::pair<const char *, Scripted> faultsInTurn[] = {{"POST quizzes.json", Scripted::closed()},
                                                               {"POST quizzes.json", Scripted::noReply()},
                                                               {"POST canvases.json", Scripted::closed()}};

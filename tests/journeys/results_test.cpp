@@ -118,7 +118,7 @@ TEST_F(ResultsScreen, FailedFormsKeepWhatWasTypedAndCanBeSentAgain)
     openRun(app, kitchen).tap("Feedback");
     faults.intercept(app.engine().http, "POST /feedback", Scripted::noReply());
     app.await(Screen::Feedback).fill(messageBox, "Tasty");
-    app.tapKey("send").wait(2s);
+    app.tapKey("send").wait(14s); // past the copies that the frame sends
     EXPECT_TRUE(app.isUsable() && app.shows("Tasty"));
     app.tapKey("send").answer(app.text("ok"));
     EXPECT_EQ(lastBody(app, "/feedback", "quiz_feedback")["message"], "Feedback\nTasty");

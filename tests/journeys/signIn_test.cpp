@@ -94,6 +94,8 @@ TEST_F(Journey, ASignInWhoseConnectionClosesGoesOutOnceAndCanBeTriedAgain)
     ScriptedServer faults(rig);
     App app(rig, service, Profile::Phone);
     app.start().await(Screen::Login);
+    app.engine().settings.set("idempotencyKeys",
+                              {}); // A service that does not say that it honours idempotency keys gets each press once.
     faults.intercept(app.engine().http, "POST users/sign_in", Scripted::closed());
     app.fill(app.text("username"), "ada").fill(app.text("password"), QString(LocalService::password) + '\n');
     EXPECT_EQ(app.alert().message, app.text("alert_check_connection_try_again"));

@@ -39,12 +39,21 @@ Handle ScriptedServer::intercept(Http &http, const QString &words, const Scripte
 {
     const QString prefix = QString("/diverted-%1/").arg(m_rules.size());
     on(prefix, reply);
-    return http.sending.connect(m_owner, [=, this, left = times](HttpRequest &request) mutable {
-        const QString line = request.method + ' ' + request.address;
-        const auto isIn = [&](const QString &word) { return line.contains(word); };
-        if (std::ranges::all_of(words.split(' '), isIn) && !line.contains("/diverted-") && (times == 0 || left-- > 0))
-            request.address = origin() + prefix + request.address.section('/', 3);
-    });
+    return http.sending.connect(m_owner,
+                                [=, this, left = times, copied = QSet<QByteArray>()](HttpRequest &request) mutable {
+                                    const QString line = request.method + ' ' + request.address;
+                                    const auto isIn = [&](const QString &word) { return line.contains(word); };
+                                    // A copy carries the idempotency key of the request that it repeats.
+                                    const QByteArray key = request.headers.value(idempotencyKeyHeader);
+                                    const bool isCopy = request.copiesBefore > 0 && copied.contains(key);
+                                    if (isCopy
+                                        || (std::ranges::all_of(words.split(' '), isIn) && !line.contains("/diverted-")
+                                            && (times == 0 || left-- > 0))) {
+                                        request.address = origin() + prefix + request.address.section('/', 3);
+                                        if (!key.isEmpty())
+                                            copied.insert(key);
+                                    }
+                                });
 }
 
 void ScriptedServer::read(QTcpSocket &socket)

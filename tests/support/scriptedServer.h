@@ -48,7 +48,8 @@ public:
     std::function<Scripted(const Received &)> otherwise;
 
     /// Diverts an application's next `times` requests (0: all) whose method and address hold every word of `words`,
-    /// such as "POST /inputs", and answers them here.
+    /// such as "POST /inputs", and answers them here, as well as the copies of them that the application sends by
+    /// itself. The user's repeat of a press is a request of its own, although it carries the same key.
     Handle intercept(Http &http, const QString &words, const Scripted &reply, int times = 1);
 
 private:

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QUuid>
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ constexpr int permanentRedirect = 308;
 constexpr std::array redirects{301, 302, 303, temporaryRedirect, permanentRedirect};
 
 /// Whether the server may see the request twice without harm. Qt sends a request again on its own when a kept-alive
-/// connection closes before the answer; for anything but a plain GET that could make two quizzes of one Save.
+/// connection closes before the answer; for anything but a plain GET that could store one upload twice.
 bool isSafeToRepeat(const HttpRequest &request, const QByteArray &body)
 {
     return request.method == "GET" && body.isEmpty() && !request.sendsOnce;
@@ -138,6 +139,7 @@ private:
         if (status != temporaryRedirect && status != permanentRedirect) {
             m_request.method = "GET";
             m_request.headers.remove("Content-Type");
+            m_request.headers.remove(idempotencyKeyHeader);
             m_body.clear();
         }
         m_request.address = next.toString(QUrl::FullyEncoded);
@@ -227,8 +229,15 @@ Http::~Http()
         exchange->cancel();
 }
 
+QByteArray newIdempotencyKey()
+{
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
 Handle Http::send(HttpRequest request, Owner &owner, Done done)
 {
+    if (!request.isPlainGet() && !request.headers.contains(idempotencyKeyHeader))
+        request.headers.insert(idempotencyKeyHeader, newIdempotencyKey());
     sending.emit(request);
     const auto exchange = std::make_shared<Exchange>(*this, std::move(request), std::move(done));
     m_exchanges.push_back(exchange);

@@ -23,9 +23,18 @@ struct HttpRequest {
     std::function<void(qint64, qint64)> onProgress;
     /// Waits for news rather than for an answer, so it does not count as work under way.
     bool isLongPoll = false;
+    /// How many copies of it were sent before, by a sender that sends it again after a transport failure.
+    int copiesBefore = 0;
     /// For a GET that changes the service: it goes out once, as every other method does.
     bool sendsOnce = false;
+
+    bool isPlainGet() const { return method == "GET" && body.isEmpty() && !bodyFile; }
 };
+
+/// Every request but a plain GET carries one, a fresh one unless the sender sets it, so that a service which honours
+/// it acts only once on the copies of one request.
+inline constexpr auto idempotencyKeyHeader = "Idempotency-Key";
+QByteArray newIdempotencyKey();
 
 struct HttpResponse {
     /// `Redirect`: more than a few redirects in a row, or one to an address that is not followed.

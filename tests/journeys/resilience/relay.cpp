@@ -8,6 +8,12 @@ namespace vindolo::test {
 namespace {
 constexpr int patienceMs = 60'000;
 constexpr auto longestTimeout = 130s;
+
+QByteArray keyLine(const Received &request)
+{
+    const QByteArray key = request.headers.value(QByteArray(idempotencyKeyHeader).toLower());
+    return key.isEmpty() ? QByteArray() : "\r\n" + QByteArray(idempotencyKeyHeader) + ": " + key;
+}
 } // namespace
 
 Relay::Relay(Rig &rig, LocalService &service) : server(rig), m_service(service)
@@ -32,7 +38,8 @@ Scripted Relay::forward(const Received &request)
     socket.connectToHost(service.host(), quint16(service.port()));
     socket.write(request.method + ' ' + request.target.toUtf8() + " HTTP/1.1\r\nHost: " + service.authority().toUtf8()
                  + "\r\nConnection: close\r\nContent-Type: " + request.headers.value("content-type", "text/plain")
-                 + "\r\nContent-Length: " + QByteArray::number(request.body.size()) + "\r\n\r\n" + request.body);
+                 + keyLine(request) + "\r\nContent-Length: " + QByteArray::number(request.body.size()) + "\r\n\r\n"
+                 + request.body);
     socket.waitForConnected(patienceMs);
     socket.waitForDisconnected(patienceMs);
     const QByteArray reply = socket.readAll();

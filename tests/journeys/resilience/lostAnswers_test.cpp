@@ -1,0 +1,220 @@
+// The service acts, and its answer is lost on the way back: the press made again after the alert, or the request that
+// the frame sends again by itself, leaves one result on the service and a usable screen.
+#include "relay.h"
+#include "support/author.h"
+#include "support/playing.h"
+
+#include <QUrl>
+
+namespace vindolo::test {
+namespace {
+
+constexpr auto kitchen = "Fresh from the Kitchen";
+
+struct LostAnswer {
+    const char *name;
+    const char *dropped; ///< the method and the end of the path of the request whose answer is lost
+    void (*reach)(Author &);
+    void (*press)(Author &);
+    /// The screen shows the result.
+    void (*shows)(Author &);
+    /// The results on the service, which the press adds one to; null for a change, which `shows` proves.
+    int (*count)(Author &);
+};
+
+void PrintTo(const LostAnswer &answer, std::ostream *stream)
+{
+    *stream << answer.name;
+}
+
+void fillRow(App &app, const QString &key, const QString &text)
+{
+    app.tapAt({20, 500}); // beside the form, which brings all its rows back
+    app.wait(600ms).fill(app.text(key) + " field", text);
+}
+
+void writeCover(Author &app)
+{
+    app.startQuiz().add("add_text").type("Who is awake?");
+    app.finishEditing().describe("Night Owls", "Up late");
+    app.tap("tags").tap("#Animals").tap(app.text("ok"));
+}
+
+void sendToBo(Author &app, const QString &button)
+{
+    app.tapKey(button).await(Screen::Share).tap("assets/share/share_friends.png");
+    app.await(Screen::FriendShare).tap("Bo Madsen button");
+}
+
+/// The user's walls that are about a quiz.
+int wallsAbout(Author &app, const QString &user, const QString &title)
+{
+    const QJsonArray walls = app.service.get(user, "walls.json?from_time=0").toArray();
+    return int(
+        std::ranges::count_if(walls, [&](const QJsonValue &wall) { return wall["custom"]["quiz_title"] == title; }));
+}
+
+/// How often a text appears in what the user's walls hold.
+int mentions(Author &app, const QString &user, const QString &text)
+{
+    const QJsonArray walls = app.service.get(user, "walls.json?from_time=0").toArray();
+    return int(QString::fromUtf8(QJsonDocument(walls).toJson()).count(text));
+}
+
+const LostAnswer cases[] = {
+    {"SignUp", "POST users/sign_up.json",
+     [](Author &app) {
+         app.go(Screen::Login, LoginParams{.signout = true}).await(Screen::Login).tapKey("sign_up");
+         app.fill(app.text("username"), "Nora").fill(app.text("password"), "abcd").fill("Email", "nora@example.org");
+     },
+     [](Author &app) { app.tapKey("sign_up"); },
+     [](Author &app) {
+         EXPECT_EQ(app.alert().message, app.text("account_success"));
+         app.answer("OK");
+         app.await(Screen::Library);
+         EXPECT_EQ(app.storage().user().username, "nora");
+     },
+     [](Author &app) { return app.service.get({}, "users/names/nora/available.json")["status"] == false ? 1 : 0; }},
+    {"ChangeOfLogin", "POST users/current.json",
+     [](Author &app) {
+         app.openMenu("profile").await(Screen::Profile).tapKey("change_email_password").await(Screen::ChangeLogin);
+         fillRow(app, "new_password", "new secret");
+         fillRow(app, "confirm_new_password", "new secret");
+         fillRow(app, "old_password", LocalService::password);
+     },
+     [](Author &app) { app.tapKey("submit"); },
+     [](Author &app) {
+         EXPECT_EQ(app.alert().message, app.text("alert_changed_your") + ' ' + app.text("password").toLower());
+         app.answer(app.text("ok"));
+         app.await(Screen::Profile);
+         // The first copy has changed the password, and the repeat has not refused the old one.
+         app.tapKey("sign_out").signIn("ada", "new secret");
+     },
+     nullptr},
+    {"FirstSaveOfACover", "POST quizzes.json", writeCover, [](Author &app) { app.tapKey("save"); },
+     [](Author &app) {
+         app.await(Screen::QuestionsIndex);
+         EXPECT_EQ(app.storedQuiz()["title"], "Night Owls");
+     },
+     [](Author &app) { return int(app.service.get("ada", "me/quizzes.json?per_page=100")["page"].toArray().size()); }},
+    {"QuestionSaved", "POST questions.json",
+     [](Author &app) {
+         writeCover(app);
+         app.save().startQuestion("Which bird hunts at night?").giveAnswers("Grid4", {"Owl", "Hen", "Duck", "Swan"}, 1);
+     },
+     [](Author &app) { app.tapKey("save"); },
+     [](Author &app) {
+         app.await(Screen::QuestionsIndex);
+         EXPECT_EQ(app.quiz().questions.size(), 1U);
+         EXPECT_EQ(app.storedQuiz()["number_of_questions"], 1);
+     },
+     [](Author &app) { return app.quiz().id.isEmpty() ? 0 : int(app.storedQuiz()["questions"].toArray().size()); }},
+    {"Battle", "POST walls/battle.json",
+     [](Author &app) {
+         play(app.openQuiz(kitchen), {3, 3, 1, 2});
+         sendToBo(app, "btn_battle");
+     },
+     [](Author &app) { app.tapKey("send"); }, [](Author &app) { EXPECT_TRUE(app.shows(app.text("sent"))); },
+     [](Author &app) { return wallsAbout(app, "bo", kitchen); }},
+    {"ShareToAFriend", "POST walls/play.json",
+     [](Author &app) {
+         app.tapCard("Animal Champions", "share").await(Screen::Share).tap("assets/share/share_friends.png");
+         app.await(Screen::FriendShare).tap("Bo Madsen button");
+     },
+     [](Author &app) { app.tapKey("send"); }, [](Author &app) { EXPECT_TRUE(app.shows(app.text("sent"))); },
+     [](Author &app) { return wallsAbout(app, "bo", "Animal Champions"); }},
+    {"WallReply", "POST message.json",
+     [](Author &app) {
+         app.openMenu("notifications").await(Screen::Notifications).wait(5s);
+         app.tapKey("reply").type("Owls never sleep");
+     },
+     [](Author &app) { app.tapKey("send"); },
+     [](Author &app) {
+         app.require([&] { return app.findAll(app.text("send")).empty(); }, "the reply box to close");
+         EXPECT_TRUE(app.shows("Owls never sleep"));
+     },
+     [](Author &app) { return mentions(app, "ada", "Owls never sleep"); }},
+    {"FeedbackToTheAuthor", "POST feedback",
+     [](Author &app) {
+         const QString quizId = app.quizId(kitchen);
+         for (const QJsonValue run : app.service.get("ada", "quiz_sessions.json?limit=20&offset=0")["page"].toArray()) {
+             if (run["quiz_id"] == quizId)
+                 app.context().opener.openSessionResult(quizId, run["_id"].toString(), Screen::Library);
+         }
+         app.await(Screen::FinalScreen).tap("Feedback");
+         app.await(Screen::Feedback).fill("Did you like my quiz?", "My egg floats.");
+     },
+     [](Author &app) { app.tapKey("send"); },
+     [](Author &app) {
+         EXPECT_EQ(app.alert().message, app.text("message_sent"));
+         app.answer(app.text("ok"));
+         app.await(Screen::FinalScreen);
+     },
+     [](Author &app) { return mentions(app, "cleo", "My egg floats."); }},
+};
+
+struct LostAnswers : Journey, testing::WithParamInterface<LostAnswer> {
+    QString method() const { return QString(GetParam().dropped).section(' ', 0, 0); }
+    QString path() const { return '/' + QString(GetParam().dropped).section(' ', 1); }
+
+    /// Loses the answer to the first request of the case's kind, once the service has acted on it.
+    Handle loseFirstAnswer(App &app)
+    {
+        return relay.divert(
+            app,
+            [this, left = 1](const HttpRequest &request) mutable {
+                return request.method == method() && QUrl(request.address).path().endsWith(path()) && left-- > 0;
+            },
+            [](const Scripted &) { return Scripted::noReply(); });
+    }
+
+    int sentOfTheKind(App &app) const
+    {
+        return int(std::ranges::count_if(app.sent(method().toUtf8(), path()), [&](const HttpRequest &request) {
+            return QUrl(request.address).path().endsWith(path());
+        }));
+    }
+
+    int counted(Author &app) const { return GetParam().count ? GetParam().count(app) : -1; }
+
+    Relay relay{rig, service};
+};
+
+TEST_P(LostAnswers, ThePressMadeAgainAfterTheAlertActsOnce)
+{
+    Author app(rig, service, Profile::Phone);
+    app.engine().settings.set("idempotencyKeys", {}); // a service that says nothing of keys
+    GetParam().reach(app);
+    const int before = counted(app);
+    const Handle loss = loseFirstAnswer(app);
+    GetParam().press(app);
+    ASSERT_TRUE(app.rig.until([&] { return relay.server.received.size() == 1; }));
+    ASSERT_TRUE(recovers(app));       // past the alert, if the screen has one for this
+    EXPECT_EQ(sentOfTheKind(app), 1); // sent once, since this service may not know the copy for one
+
+    GetParam().press(app);
+    GetParam().shows(app);
+    EXPECT_EQ(sentOfTheKind(app), 2);
+    EXPECT_EQ(counted(app), before + (GetParam().count ? 1 : 0));
+    EXPECT_TRUE(recovers(app));
+    app.snap(QString("lostAnswer-") + GetParam().name);
+}
+
+TEST_P(LostAnswers, TheFrameSendsAgainByItselfAndActsOnce)
+{
+    Author app(rig, service, Profile::Phone);
+    GetParam().reach(app);
+    const int before = counted(app);
+    const Handle loss = loseFirstAnswer(app);
+    GetParam().press(app);
+    GetParam().shows(app);
+    EXPECT_EQ(relay.server.received.size(), 1);
+    EXPECT_EQ(sentOfTheKind(app), 2);
+    EXPECT_EQ(counted(app), before + (GetParam().count ? 1 : 0));
+    EXPECT_TRUE(recovers(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostAnswers, testing::ValuesIn(cases), [](const auto &each) { return each.param.name; });
+
+} // namespace
+} // namespace vindolo::test
