@@ -79,6 +79,7 @@ void MyChannelScene::edit(const Quiz &fetched)
             return openEditor(fetched);
         app.storage.deleteQuiz(fetched.id);
         ui.extension.setActivityIndicator(false);
+        ui.extension.block(false);
         ui.dialogs.alert("alert_notice", "alert_unknown_error_try_again");
     });
 }
