@@ -1,6 +1,7 @@
 #include "data/fileNames.h"
 #include "data/json.h"
 #include "engine/net/address.h"
+#include "engine/widgets/scrollView.h"
 #include "support/app.h"
 #include "support/scriptedServer.h"
 
@@ -183,6 +184,57 @@ TEST_F(Journey, ADeletedCardMakesWayForTheNextOneBehindAStillPicture)
     app.wait(300ms);
     EXPECT_TRUE(nextIsNear(0.5)) << "it fades in with the next card where the deleted one stood";
     EXPECT_TRUE(app.lacks("Draft 2") && app.isUsable());
+}
+
+/// A picture of the channel while the still picture lies over the rebuilt list, and one of the list once it shows.
+std::pair<QImage, QImage> stillAndSettled(App &app, const QString &deleted, const QString &other,
+                                          std::function<void(const QImage &)> meanwhile = {})
+{
+    app.tapCard(deleted, "publish").tapKey("delete_quiz").answer(app.text("delete"));
+    for (Millis waited{}; !app.findAll(other).empty() && waited < 5s; waited += Clock::frame) {
+        if (meanwhile)
+            meanwhile(channelLook(app));
+        app.wait(Clock::frame);
+    }
+    const QImage still = channelLook(app);
+    EXPECT_TRUE(app.isUsable() && app.lacks(deleted) && app.shows(other));
+    app.wait(1s);
+    return {still, channelLook(app)};
+}
+
+TEST_F(Journey, AfterADeletionTheStillPictureIsTheListAsItSettles)
+{
+    addDrafts(service, "gus", 4);
+    App app(rig, service, Profile::Phone, "gus");
+    openChannel(app);
+    const auto [still, settled] = stillAndSettled(app, "Draft 2", "Draft 1");
+    EXPECT_EQ(still, settled) << "the still is taken where the glide ended, and the list is put at the same place";
+}
+
+TEST_F(Journey, TheLastCardDeletedLeavesTheListAtItsEndWithoutABlankScreen)
+{
+    addDrafts(service, "gus", 3);
+    App app(rig, service, Profile::Phone, "gus");
+    openChannel(app);
+    // Any card of the list is darker than the page behind it, somewhere in the middle column.
+    const auto showsACard = [&](const QImage &look) {
+        const QRgb page = look.pixel(5, look.height() / 2);
+        for (int y = look.height() / 5; y < look.height(); y += 4) {
+            if (look.pixel(look.width() / 2, y) != page)
+                return true;
+        }
+        return false;
+    };
+    int blank = 0;
+    const auto [still, settled] =
+        stillAndSettled(app, "Draft 0", "Draft 1", [&](const QImage &look) { blank += showsACard(look) ? 0 : 1; });
+    EXPECT_EQ(blank, 0) << "frames without a card while the last one was deleted";
+    EXPECT_TRUE(showsACard(still) && showsACard(settled));
+    const ScrollView *list = nullptr;
+    for (Node *node = &app.find("Draft 1"); node && !list; node = node->parent())
+        list = dynamic_cast<ScrollView *>(node);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->offset(), list->endOffset()) << "the list is left at its end, not beyond it";
 }
 
 TEST_F(Journey, AQuizThatCannotBePublishedStaysADraftThroughLaterDeletions)
