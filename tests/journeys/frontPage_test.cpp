@@ -36,6 +36,16 @@ TEST_P(FrontPage, KeepsWhatWasTypedThroughAChangeOfStyle)
     EXPECT_TRUE(ada.isOn(Screen::New)) << "the tabs wait for the first save";
 }
 
+TEST_P(FrontPage, KeepsEveryKeyTypedRightAfterTheTap)
+{
+    Author ada(rig, service, GetParam());
+    ada.startQuiz();
+    ada.tap(ada.text("write_quiz_title_here")).typeAtOnce("Sunsets I have seen").tap("keyboardDown");
+    ada.tap(ada.text("write_quiz_description_here")).typeAtOnce("Red, then gold").tap("keyboardDown");
+    EXPECT_TRUE(ada.lacks("keyboardDown")) << "typing has ended";
+    EXPECT_TRUE(ada.shows("Sunsets I have seen") && ada.shows("Red, then gold"));
+}
+
 struct SchoolTags : Journey {};
 
 TEST_F(SchoolTags, AreClimbedStepByStep)

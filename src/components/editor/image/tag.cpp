@@ -12,7 +12,6 @@ constexpr double endPadding = 6;
 constexpr double fontSize = 22;
 constexpr double smallestFontSize = 17; // a longer credit wraps onto more lines instead
 constexpr double addButtonRoom = 110;   // the host's add button stands in the bottom-right corner
-constexpr auto focusDelay = 300ms;      // once the plate has begun to fade in
 } // namespace
 
 CreditCaption::CreditCaption(Group &parent, Ui &ui, const QString &text)
@@ -51,7 +50,7 @@ CreditEditor::CreditEditor(Group &parent, Ui &ui, QSizeF size, const QString &te
                    withAlpha(controls::buttonFill, 0.8)})
 {
     m_field.setText(text);
-    clock().after(focusDelay, m_whileOpen, [this] { m_field.focus(); });
+    m_field.focus(); // at once, while the plate fades in, so that no key typed meanwhile is lost
 }
 
 // Return saves as the button does (voice-over reads the field back by itself), and then lets go of the keyboard, also
