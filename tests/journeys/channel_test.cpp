@@ -3,6 +3,7 @@
 #include "engine/net/address.h"
 #include "engine/widgets/scrollView.h"
 #include "support/app.h"
+#include "support/playing.h"
 #include "support/scriptedServer.h"
 
 namespace vindolo::test {
@@ -129,6 +130,38 @@ TEST_F(Journey, ChannelPagesNeverRepeatAQuizAndAPullBringsNews)
 
     app.tapCard("Draft 14", "publish").tapKey("public");
     EXPECT_EQ(app.alert().message, app.text("no_questions_cant_publish"));
+}
+
+/// The number of players on the card with this title, and whether it has the statistics button.
+std::pair<QString, bool> playersOn(App &app, const QString &title)
+{
+    const Group &card = *app.find(title).parent();
+    QString players;
+    for (int index = 0; index < card.childCount(); ++index) {
+        const auto *text = dynamic_cast<const Text *>(&card.child(index));
+        if (text && text->y() > 0 && players.isEmpty()) // the first of the counts below the picture
+            players = text->text();
+    }
+    const std::vector<Node *> stats = app.findAll("channel_stats");
+    return {players, std::ranges::any_of(stats, [&](const Node *icon) { return icon->parent() == &card; })};
+}
+
+TEST_F(Journey, PlaysByOthersReachTheChannelByAPullAndBySigningInAgain)
+{
+    const QString title = "Played Elsewhere";
+    service.publish("ada", title);
+    App ada(rig, service, Profile::Phone, "ada");
+    openChannel(ada).wait(11s);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("0"), false));
+
+    App bo(rig, service, Profile::Phone, "bo");
+    play(bo.openQuiz(title), {1}).await(Screen::FinalScreen);
+    ada.drag({400, 200}, {400, 1300}).wait(3s);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("1"), true)) << "after a pull";
+
+    ada.openMenu("profile").await(Screen::Profile).tapKey("sign_out").signIn("ada");
+    openChannel(ada);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("1"), true)) << "after signing out and in";
 }
 
 TEST_F(Journey, APulledChannelRestsOnItsHintAndASecondPullOnlySpringsBack)
