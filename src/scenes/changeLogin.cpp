@@ -23,6 +23,7 @@ constexpr auto leaveDelay = 500ms;
 constexpr auto fieldFade = 100ms;
 constexpr auto firstFadeDelay = 550ms; // once the screen has slid up
 constexpr auto menuFadeDelay = 100ms;
+constexpr auto hideFadeDelay = 100ms; // once the screen has started to slide down
 } // namespace
 
 ChangeLoginScene::ChangeLoginScene(Group &parent, Context &context) : AppScene(parent, context)
@@ -68,6 +69,7 @@ void ChangeLoginScene::didShow()
 void ChangeLoginScene::willHide()
 {
     input().dismissKeyboard();
+    m_form->fadeFields(0, fieldFade, hideFadeDelay);
     if (m_isSending)
         ui.extension.setActivityIndicator(false);
 }

@@ -14,6 +14,7 @@ constexpr auto sortDelay = 500ms; // quick taps run through the sort orders and 
 constexpr auto authorDelay = 700ms;
 constexpr auto schoolReplyDelay = 800ms;
 constexpr double dimStrength = 0.7;
+constexpr auto fieldFade = 200ms;
 constexpr std::array sortNames{"featured", "recent", "popular", "friends"};
 constexpr std::array tabVisibilities{Visibility::Public, Visibility::Parent, Visibility::Group};
 
@@ -94,6 +95,8 @@ void LibraryScene::willShow()
 {
     app.storage.currentQuizId.clear();
     app.storage.currentQuizData.reset();
+    m_bar.field().stopAnimations();
+    m_bar.field().setAlpha(1);
     app.gui.hideButtonBar();
     app.gui.setHeadline(ui.text("quiz_library"));
     m_bar.setLabels();
@@ -237,10 +240,15 @@ void LibraryScene::handleCard(const QuizSummary &quiz, CardButton button)
     }
     app.storage.currentQuizData = quiz;
     app.storage.currentQuizId = quiz.id;
-    if (button == CardButton::Play)
-        app.opener.open({.from = Opening::From::Library, .quizId = quiz.id});
-    else if (button == CardButton::Share)
+    if (button == CardButton::Play) {
+        // The field fades with the screen it belongs to, and comes back when the quiz does not open.
+        TextInput &field = m_bar.field();
+        field.fadeTo(0, fieldFade);
+        Action failed = whileShown().guard([&field] { field.fadeTo(1, fieldFade); });
+        app.opener.open({.from = Opening::From::Library, .quizId = quiz.id, .failed = std::move(failed)});
+    } else if (button == CardButton::Share) {
         ui.extension.gotoScene(Screen::Share, slideLeft(ShareParams{ShareParams::From::Library}));
+    }
 }
 
 void LibraryScene::handleMenu(const MenuEvent &event)

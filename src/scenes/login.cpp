@@ -17,6 +17,10 @@ constexpr PerDevice panelScale{.phone = 1, .tablet = 0.8};
 constexpr double formTop = -265;
 constexpr double ruleWidth = 580;
 constexpr QColor ruleColor = grey(0, 0.5);
+constexpr double ruleGap = 20; // between the text and the rule, on either side
+constexpr PerDevice titleY{.phone = -325, .tablet = -375};
+constexpr PerDevice logoY{.phone = -440, .tablet = -470}; // on tablets the higher title leaves less room above
+constexpr PerDevice logoScale{.phone = 1, .tablet = 0.8};
 constexpr double headerLift = -200;
 constexpr auto signOutDelay = 600ms;
 constexpr int signInsOfANewUser = 2;
@@ -37,8 +41,8 @@ LoginScene::LoginScene(Group &parent, Context &context)
     });
     m_panel.add<Rect>({.y = 6}, panelSize.width() + 6, panelSize.height() + 4, grey(0, 0.08), 28);
     m_panel.add<Rect>({}, panelSize.width(), panelSize.height(), white, 24);
-    m_panel.add<Image>({.y = -440}, ui.frame("menu_logo"));
-    addRule(-325, "Vindolo", 40);
+    m_panel.add<Image>({.y = device().pick(logoY), .scale = device().pick(logoScale)}, ui.frame("menu_logo"));
+    addRule(device().pick(titleY), "Vindolo", 40);
 
     m_form = &m_panel.add<SignupForm>({.y = formTop}, ui, app.ws.connect);
     m_forgot = &addLink(formTop + SignupForm::emailY, "forgot_password",
@@ -50,12 +54,15 @@ LoginScene::LoginScene(Group &parent, Context &context)
     addLink(460, "log_in_terms_and_conditions", {Font::Regular, 27, grey(0.45), 540, Align::Center}, "/legal");
 }
 
+// The rule stops short of the text on either side instead of being covered by a white box: a box would be drawn
+// twice over the panel while the page fades in, and stand out lighter than the panel.
 void LoginScene::addRule(double y, const QString &text, double size)
 {
-    m_panel.add<Rect>({.y = y}, ruleWidth, 2, ruleColor);
-    auto &gap = m_panel.add<Rect>({.y = y}, 0, 0, white);
     const auto &label = m_panel.add<Text>({.y = y}, text, TextStyle{Font::Bold, size, grey(0, 0.6)});
-    gap.setSize(label.width() + 40, label.height());
+    const double gap = label.width() / 2 + ruleGap;
+    const double piece = ruleWidth / 2 - gap;
+    for (const double side : {-1, 1})
+        m_panel.add<Rect>({.x = side * (gap + piece / 2), .y = y}, piece, 2, ruleColor);
 }
 
 Text &LoginScene::addLink(double y, const QString &key, const TextStyle &style, const QString &path)

@@ -117,14 +117,14 @@ TEST(EditorRules, TheResultStripFlingsOnlyWhenLetGoFastAndSnapsBackToItsEnds)
     constexpr double end = -1000; // the strip's far end
     const struct {
         double offset, velocity;
-        std::optional<StripGlide> glide;
+        std::optional<Glide> glide;
     } cases[] = {
-        {-300, 5, std::nullopt},     {-300, -5, std::nullopt}, {-300, 6, StripGlide{-276, 400ms}},
+        {-300, 5, std::nullopt},     {-300, -5, std::nullopt}, {-300, 6, Glide{-276, 400ms}},
         {-300, -6, {{-324, 400ms}}}, {-30, 20, {{0, 400ms}}},  {-980, -20, {{end, 400ms}}},
         {40, 0, {{0, 500ms}}},       {40, -30, {{0, 500ms}}},  {-1060, 30, {{end, 500ms}}},
     };
     for (const auto &[offset, velocity, glide] : cases)
-        EXPECT_EQ(stripGlideAfter(offset, velocity, end), glide) << offset << " " << velocity;
+        EXPECT_EQ(glideAfter(offset, velocity, end, ImageViewer::fling), glide) << offset << " " << velocity;
 }
 
 TEST(EditorRules, TimesAndSets)

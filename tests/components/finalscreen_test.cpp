@@ -1,7 +1,9 @@
+#include "components/finalscreen/cardStrip.h"
 #include "components/finalscreen/entry.h"
 #include "components/finalscreen/rules.h"
 #include "data/languages/finalscreen.h"
 #include "library/utils.h"
+#include "support/driver.h"
 #include "support/printers.h"
 
 namespace vindolo::test {
@@ -101,6 +103,25 @@ TEST(Entry, WhatWasAskedForIsSentAsTypedAndRememberedButForTheAddress)
     EXPECT_EQ(submission.phoneNumber, "+45 1234 ");
     EXPECT_EQ(submission.email, "a@b.c");
     EXPECT_EQ(submission.title, std::nullopt);
+}
+
+TEST(CardStrip, AFastSwipeGlidesOnToTheNextCardAndASlowOneFallsBack)
+{
+    Rig rig;
+    Driver screen{rig, Profile::Phone};
+    Owner owner;
+    auto &strip = screen.engine().stage.root().add<Group>({.x = 400, .y = 600}).add<CardStrip>({}, 3);
+    for (int card = 0; card < 3; ++card)
+        strip.add<Rect>({.x = card * CardStrip::pitch}, 500, 300, grey(0.5));
+    strip.follow();
+    std::vector<int> settled;
+    strip.settled.connect(owner, [&](int card) { settled.push_back(card); });
+
+    // Both let go 200 units on, a third of the way to the next card: only the fast one carries on.
+    screen.drag({500, 600}, {300, 600}, 2s).wait(1s);
+    screen.drag({500, 600}, {300, 600}, 100ms, true).wait(1s);
+    EXPECT_EQ(settled, (std::vector{0, 1}));
+    EXPECT_EQ(strip.x(), -CardStrip::pitch);
 }
 
 } // namespace

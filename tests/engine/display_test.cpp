@@ -152,10 +152,7 @@ TEST_F(Display, AStillPictureOfAGroupWhereItStandsMatchesTheScreen)
         card.add<Text>({.y = -269}, "A title", TextStyle{.size = 30});
     }
     const QImage screenBefore = screen.picture();
-    const QImage still = stage.captureInWindow(scene, black);
-    const QRectF place = scene.stageTransform().inverted().mapRect(stage.windowArea());
-    scene.add<Image>({.x = place.x(), .y = place.y(), .anchor = Anchor::topLeft}, Picture(still), place.width(),
-                     place.height());
+    stage.coverWithStill(scene, black);
     list.setVisible(false);
     EXPECT_TRUE(screen.picture() == screenBefore);
 }

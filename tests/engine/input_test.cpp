@@ -126,6 +126,18 @@ TEST_F(Touches, TextInputsEditWholeCharactersAndKeepSecrets)
     EXPECT_FALSE(screen.texts().contains("abc"));
 }
 
+TEST_F(Touches, AMultiLineBoxFollowsTheCaretAndStartsAtItsFirstLineOnceTypingEnds)
+{
+    auto &box = root.add<TextInput>({.x = 400, .y = 300},
+                                    TextInputStyle{.height = 130, .isMultiLine = true, .placeholder = "Notes"});
+    screen.fill("Notes", "one\ntwo\nthree\nfour\nfive\nsix");
+    const Node &text = screen.find(box.text());
+    const double firstLine = box.contentBounds().top() + box.style().padding;
+    EXPECT_LT(text.contentBounds().top(), firstLine - 100) << "scrolled to the caret on the last line";
+    input.dismissKeyboard();
+    EXPECT_NEAR(text.contentBounds().top(), firstLine, 1);
+}
+
 TEST_F(Touches, AlertsQueueCoverTheStageAndAnswerToKeys)
 {
     listen(root.add<Rect>({}, screen.device().contentArea(), grey(0.8)), 'x', true);

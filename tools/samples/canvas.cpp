@@ -23,8 +23,10 @@ QFont shownFont(const Label &label)
     return font;
 }
 
+} // namespace
+
 // The text is wrapped at its shown size, so that its lines break where they do in the editor.
-QRectF storedFrame(const Label &label)
+QRectF frameOf(const Label &label)
 {
     const QRectF column(0, 0, label.width * shownScale, 0);
     const double height = QFontMetricsF(shownFont(label)).boundingRect(column, textFlags, label.text).height();
@@ -32,6 +34,8 @@ QRectF storedFrame(const Label &label)
     frame.moveCenter(label.centre);
     return frame;
 }
+
+namespace {
 
 void drawLabel(QImage &image, const Label &label, const QRectF &frame)
 {
@@ -79,7 +83,7 @@ QJsonObject textObject(const Label &label, const QRectF &frame, qsizetype layer)
 Canvas writeCanvas(const Scene &scene, const Label &label, const QString &sourceFolder, const QString &folder,
                    const QString &stem)
 {
-    const QRectF frame = storedFrame(label);
+    const QRectF frame = frameOf(label);
     if (!QRectF({}, scene.size).contains(frame))
         throw artwork::Failure(folder + '/' + stem, "the text does not fit: " + label.text);
 

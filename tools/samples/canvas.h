@@ -27,6 +27,9 @@ struct Canvas {
     QImage preview;
 };
 
+// Where the label stands, in stored units: wrapped as the editor wraps it, around its centre.
+QRectF frameOf(const Label &label);
+
 // Writes the pictures into the folder. A scene without motifs is only the colour behind a canvas without a picture.
 Canvas writeCanvas(const Scene &scene, const Label &label, const QString &sourceFolder, const QString &folder,
                    const QString &stem);

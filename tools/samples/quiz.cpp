@@ -15,7 +15,9 @@ namespace {
 
 // All measures are stored canvas units.
 constexpr QSizeF coverSize(640, 410);
-constexpr QPointF titleCentre(320, 54);
+constexpr QPointF titleCentre(320, 90);
+// A library card draws the quiz's rating over this corner of the cover, so no title may reach into it.
+constexpr QRectF starsCorner(415, 0, 225, 56);
 constexpr double titleWidth = 600;
 constexpr double titleFontSize = 62;
 
@@ -25,6 +27,8 @@ constexpr double questionMotifSize = 230;
 constexpr QPointF questionTextCentre(445, 145);
 constexpr double questionTextWidth = 340;
 constexpr double questionFontSize = 46;
+// The question statistics show which question of how many it is over this corner; a long text goes down beside it.
+constexpr QRectF counterCorner(520, 0, 120, 90);
 constexpr QPointF speakerPercent(61.5, 62);
 
 constexpr double answerFontSize = 55;
@@ -119,6 +123,8 @@ private:
             motifs.append(
                 {each["motif"].toString(), {each["x"].toDouble(), each["y"].toDouble()}, each["size"].toDouble()});
         const Label title{m_quiz["title"].toString(), titleCentre, titleWidth, titleFontSize, {Qt::white, whiteSwatch}};
+        if (frameOf(title).intersects(starsCorner))
+            throw artwork::Failure(m_folder + "/title", "the title reaches under the stars: " + title.text);
         return writeCanvas(onBackdrop(coverSize, motifs), title, m_sourceFolder, m_folder, "title");
     }
 
@@ -126,11 +132,13 @@ private:
     {
         const Scene scene =
             onBackdrop(questionSize, {{question["motif"].toString(), questionMotifCentre, questionMotifSize}});
-        const Label text{question["text"].toString(),
-                         questionTextCentre,
-                         questionTextWidth,
-                         questionFontSize,
-                         {Qt::white, whiteSwatch}};
+        Label text{question["text"].toString(),
+                   questionTextCentre,
+                   questionTextWidth,
+                   questionFontSize,
+                   {Qt::white, whiteSwatch}};
+        if (const QRectF frame = frameOf(text); frame.intersects(counterCorner))
+            text.centre.ry() += counterCorner.bottom() - frame.top();
         Canvas canvas = writeCanvas(scene, text, m_sourceFolder, m_folder, stem);
         if (question.contains("tune"))
             addSound(canvas.record, question["tune"].toArray(), stem + "_sound.wav");

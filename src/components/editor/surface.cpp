@@ -30,14 +30,14 @@ bool CanvasSurface::isEmpty() const
     return std::ranges::all_of(elements(), [](const auto *element) { return element->type() == ObjectKind::Tag; });
 }
 
-std::optional<QPointF> CanvasSurface::controlAt(QPointF onStage) const
+Node *CanvasSurface::controlAt(QPointF onStage) const
 {
     for (const Ref<Node> &control : m_controls) {
         std::vector<Ref<Node>> hits;
         if (control && control->isShown() && control->collectHits(control->parent()->fromStage(onStage), true, hits))
-            return control->toStage({});
+            return control.get();
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 int CanvasSurface::flattenImageIndex() const

@@ -26,10 +26,10 @@ public:
     bool isEmpty() const;
 
     /// The host's own controls over the canvas, such as an answer box's switch. The editor's frames and handles stand
-    /// above them, and let a touch through to them where it lands nearer to a control than to a handle.
+    /// above them, and hand them the taps that land on them.
     void setControls(std::vector<Ref<Node>> controls) { m_controls = std::move(controls); }
-    /// Where on the stage the middle of the control lies that a touch at this point would reach.
-    std::optional<QPointF> controlAt(QPointF onStage) const;
+    /// The control that a touch at this point of the stage would reach, if any.
+    Node *controlAt(QPointF onStage) const;
 
     Canvas serialise() const override;
     QSizeF shownSize() const override { return size(); }

@@ -9,9 +9,6 @@ namespace vindolo::finalscreen {
 namespace {
 constexpr double sidewaysSlop = 10;
 constexpr double verticalSlop = 30;
-constexpr auto samplePeriod = 50ms;
-constexpr double slowestFling = 5;
-constexpr double flingReach = 3; // samples
 } // namespace
 
 void CardStrip::follow()
@@ -20,7 +17,7 @@ void CardStrip::follow()
         if (touch.phase == Phase::Began) {
             input().setFocus(touch, this);
             grab();
-        } else if (!m_sampling.isActive()) {
+        } else if (!m_isDown) {
             return false;
         } else if (touch.phase == Phase::Moved) {
             drag(touch);
@@ -37,11 +34,9 @@ void CardStrip::grab()
 {
     stopAnimations();
     m_grabbedAt = x();
-    m_velocity = 0;
+    m_isDown = true;
     m_isDragging = false;
-    m_sampling.cancel();
-    m_sampling = clock().every(samplePeriod, *this,
-                               [this, last = x()]() mutable { m_velocity = x() - std::exchange(last, x()); });
+    m_fling.grab(clock().now(), position(), clock(), *this, [this] { return position(); });
 }
 
 void CardStrip::drag(const Touch &touch)
@@ -58,8 +53,9 @@ void CardStrip::drag(const Touch &touch)
 
 void CardStrip::letGo()
 {
-    m_sampling.cancel();
-    const double target = x() + (std::abs(m_velocity) > slowestFling ? flingReach * m_velocity : 0);
+    m_isDown = false;
+    const double speed = m_fling.release(clock().now()).x();
+    const double target = x() + (m_fling.flings(speed) ? fling.reach * speed : 0);
     const int card = std::clamp(int(std::lround(-target / pitch)), 0, std::max(m_count - 1, 0));
     animate({.x = -card * pitch, .time = 400ms, .easing = Easing::OutQuad}, [this, card] { settled.emit(card); });
 }

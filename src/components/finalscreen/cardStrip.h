@@ -2,12 +2,15 @@
 #pragma once
 
 #include "engine/display/group.h"
+#include "engine/widgets/fling.h"
 
 namespace vindolo::finalscreen {
 
 class CardStrip : public Group {
 public:
     static constexpr double pitch = 600;
+    /// Sampled every 50 ms: let go faster than 5 units a sample, it counts as three samples further on.
+    static constexpr FlingStyle fling{.sample = 50ms, .slowest = 5, .reach = 3};
 
     /// Card i belongs at x = i * pitch.
     CardStrip(Group &parent, int count) : Group(parent), m_count(count) {}
@@ -27,9 +30,9 @@ private:
 
     int m_count;
     double m_grabbedAt = 0;
-    double m_velocity = 0; // units a sample
+    bool m_isDown = false;
     bool m_isDragging = false;
-    Handle m_sampling; // active while a finger is down
+    Fling m_fling{fling};
 };
 
 } // namespace vindolo::finalscreen

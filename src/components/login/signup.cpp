@@ -10,6 +10,7 @@ constexpr double formWidth = 480;
 constexpr double fieldHeight = 68;
 constexpr double fieldPitch = 85;
 constexpr int shortestPassword = 4;
+constexpr double desktopLabelLift = -7; // the desktop's font sits lower in its line
 } // namespace
 
 bool requireConnection(Ui &ui)
@@ -51,7 +52,8 @@ SignupForm::SignupForm(Group &parent, Ui &ui, ws::Connect &connect)
                                         .cornerRadius = 8,
                                         .fill = green,
                                         .pressedFill = green.darker(112),
-                                        .label = {Font::Light, 40}});
+                                        .label = {Font::Light, 40},
+                                        .labelOffsetY = device().isDesktop() ? desktopLabelLift : 0});
     m_submit->pressed.connect(*this, [this] { m_ui.sfx.play(Sound::button6); });
     m_submit->released.connect(*this, [this] { submit(); });
     m_switch =

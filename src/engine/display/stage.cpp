@@ -1,5 +1,7 @@
 #include "engine/display/stage.h"
 
+#include "engine/display/image.h"
+
 #include <QPainter>
 
 namespace vindolo {
@@ -153,12 +155,15 @@ QImage Stage::capture(const Node &node, QSize pixels, const QColor &background) 
     return painted(node, node.localBounds(), pixels, background);
 }
 
-QImage Stage::captureInWindow(const Node &node, const QColor &background) const
+Image &Stage::coverWithStill(Group &group, const QColor &background) const
 {
     // Through the transform that the window paints it with, so that whatever is snapped to whole pixels is snapped
     // alike.
     double opacity = 1;
-    return painted(node, paintedTransform(node, opacity), m_viewport, background);
+    const QImage still = painted(group, paintedTransform(group, opacity), m_viewport, background);
+    const QRectF place = group.stageTransform().inverted().mapRect(windowArea());
+    return group.add<Image>({.x = place.x(), .y = place.y(), .anchor = Anchor::topLeft}, Picture(still), place.width(),
+                            place.height());
 }
 
 QTransform Stage::paintedTransform(const Node &node, double &opacity) const

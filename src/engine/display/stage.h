@@ -10,6 +10,7 @@
 namespace vindolo {
 
 class Button;
+class Image;
 class TextInput;
 
 /// The whole pixels nearest to a rectangle; neighbours that touch still touch.
@@ -46,8 +47,9 @@ public:
     QImage capture(const QRectF &area, QSize pixels) const;
     /// One node alone, over a plain background, stretched to the size given.
     QImage capture(const Node &node, QSize pixels, const QColor &background = transparent) const;
-    /// One node alone where it stands, pixel for pixel as the window shows it; the picture covers `windowArea`.
-    QImage captureInWindow(const Node &node, const QColor &background) const;
+    /// Covers the group with a still picture of itself, pixel for pixel as the window shows it now, as its topmost
+    /// child. The picture spans the whole window, over a plain background.
+    Image &coverWithStill(Group &group, const QColor &background) const;
     QRectF windowArea() const;
 
     /// Gives back the memory of pictures that are not in view or near it.

@@ -119,6 +119,8 @@ bool TextInput::hasFocus() const
 
 void TextInput::keyboardFocusChanged(bool focused)
 {
+    if (!focused)
+        scrollBy(-m_scroll); // at rest a box shows where its text begins, not where the caret was
     refresh();
     (focused ? began : ended).emit();
 }

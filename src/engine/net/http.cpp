@@ -17,7 +17,7 @@ namespace {
 constexpr qint64 largestReply = 64 << 20;
 
 /// Whether the server may see the request twice without harm. Qt sends a request again on its own when a kept-alive
-/// connection closes before the answer; for anything but a plain GET that could make two quizzes of one Save.
+/// connection closes before the answer; for anything but a plain GET that could store one upload twice.
 bool isSafeToRepeat(const HttpRequest &request, const QByteArray &body)
 {
     return request.method == "GET" && body.isEmpty();

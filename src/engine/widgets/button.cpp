@@ -37,6 +37,17 @@ Button::Button(Group &parent, const QString &label, const ButtonStyle &style)
     stage().buttonCreated.emit(*this);
 }
 
+void Button::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (m_style.disabledAlpha == 1)
+        return; // the parts' alpha stays with whoever set it
+    // The parts fade rather than the button, whose own alpha belongs to whoever shows and hides it.
+    const double alpha = enabled ? 1 : m_style.disabledAlpha;
+    for (Node *part : std::initializer_list<Node *>{&m_box, &m_image, &m_label})
+        part->setAlpha(alpha);
+}
+
 void Button::setFill(const QColor &color)
 {
     m_style.fill = color;

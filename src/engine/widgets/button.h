@@ -19,6 +19,7 @@ struct ButtonStyle {
     TextStyle label;                    ///< a label that is too long is drawn smaller
     std::optional<QColor> pressedLabel; ///< by default the label's colour at half strength
     double labelOffsetY = 0;
+    double disabledAlpha = 1; ///< how strongly a disabled button is drawn; at 1 it looks as if it were enabled
 };
 
 class Button : public Group {
@@ -29,8 +30,8 @@ public:
     void setLabel(const QString &label) { m_label.setText(label); }
     /// The fill at rest.
     void setFill(const QColor &color);
-    /// A disabled button looks the same and still covers what is behind it.
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    /// A disabled button is drawn at the style's `disabledAlpha` and still covers what is behind it.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
     Rect &box() const { return m_box; }

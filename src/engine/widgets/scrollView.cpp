@@ -11,13 +11,13 @@ constexpr double axisSlop = 6;
 constexpr double pullResistance = 0.5;
 constexpr double restingSpeed = 0.02;
 constexpr double brakingBeyondEnd = 0.5;
-constexpr auto velocityWindow = 100ms;
 constexpr auto bounceTime = 350ms;
 } // namespace
 
 ScrollView::ScrollView(Group &parent, const QRectF &area, const ScrollStyle &style)
     : Container(parent, area.width(), area.height()),
       m_style(style),
+      m_fling(style.fling),
       m_background(add<Rect>({}, area.width(), area.height(), style.background)),
       m_content(add<Group>())
 {
@@ -117,13 +117,20 @@ bool ScrollView::takeDrag(const Touch &touch, Axis axis)
         return false;
     takeFocus(touch);
     m_axis = axis;
-    dragBegan.emit();
+    beginDrag();
     return true;
+}
+
+void ScrollView::beginDrag()
+{
+    if (!m_style.fling.followsMoves)
+        m_fling.grab(clock().now(), m_offset, clock(), *this, [this] { return m_offset; });
+    dragBegan.emit();
 }
 
 void ScrollView::childPressed()
 {
-    if (m_fling.isActive() && !edgePassed(m_offset))
+    if (m_coasting.isActive() && !edgePassed(m_offset))
         stop();
 }
 
@@ -132,7 +139,9 @@ void ScrollView::takeFocus(const Touch &touch)
     input().setFocus(touch, this);
     m_finger = touch.id;
     m_axis.reset();
-    m_samples = {{touch.time, parent()->fromStage(touch.position)}};
+    m_lastFinger = parent()->fromStage(touch.position);
+    if (m_style.fling.followsMoves)
+        m_fling.grab(touch.time, m_lastFinger, clock(), *this);
     if (!m_locked)
         stop();
 }
@@ -164,13 +173,11 @@ void ScrollView::drag(const Touch &touch)
         if (m_locked)
             return;
         m_axis = axis;
-        dragBegan.emit();
+        beginDrag();
     }
     const QPointF at = parent()->fromStage(touch.position);
-    const QPointF moved = at - m_samples.back().second;
-    m_samples.emplace_back(touch.time, at);
-    while (m_samples.size() > 2 && touch.time - m_samples.front().first > velocityWindow)
-        m_samples.pop_front();
+    const QPointF moved = at - std::exchange(m_lastFinger, at);
+    m_fling.moved(touch.time, at);
 
     const QPointF step(scrolls(Axis::Horizontal) ? moved.x() / xScale() : 0,
                        scrolls(Axis::Vertical) ? moved.y() / yScale() : 0);
@@ -183,6 +190,7 @@ void ScrollView::drag(const Touch &touch)
 void ScrollView::letGo(const Touch &touch)
 {
     m_finger.reset();
+    const QPointF speed = m_fling.release(touch.time);
     if (!m_axis)
         return m_locked ? void() : settle();
 
@@ -193,24 +201,32 @@ void ScrollView::letGo(const Touch &touch)
         limitReached.emit(*edge);
     if (!self || m_glide.isActive())
         return;
+    if (m_style.fling.reach > 0)
+        return glide(speed);
     if (edge)
         return settle();
-    if (!m_style.flings)
-        return stopped.emit();
 
-    const Millis span = m_samples.back().first - m_samples.front().first;
-    const bool wasMoving = span > 0ms && touch.time - m_samples.back().first < velocityWindow;
-    const QPointF velocity =
-        wasMoving ? (m_samples.back().second - m_samples.front().second) / span.count() : QPointF();
+    const QPointF velocity = speed / double(m_style.fling.sample.count());
     const auto limited = [this](double speed, Axis axis) {
         return scrolls(axis) ? std::clamp(speed, -m_style.maxVelocity, m_style.maxVelocity) : 0;
     };
     fling({limited(velocity.x(), Axis::Horizontal), limited(velocity.y(), Axis::Vertical)});
 }
 
+void ScrollView::glide(QPointF speed)
+{
+    const bool across = m_axis == Axis::Horizontal;
+    const QPointF end = endOffset();
+    const auto glide = across ? glideAfter(m_offset.x(), speed.x(), end.x(), m_style.fling)
+                              : glideAfter(m_offset.y(), speed.y(), end.y(), m_style.fling);
+    if (!glide)
+        return stopped.emit();
+    scrollTo(across ? QPointF(glide->offset, m_offset.y()) : QPointF(m_offset.x(), glide->offset), glide->time);
+}
+
 void ScrollView::fling(QPointF velocity)
 {
-    m_fling = clock().eachFrame(m_moving, [this, velocity, self = Ref<ScrollView>(this)](Millis elapsed) mutable {
+    m_coasting = clock().eachFrame(m_moving, [this, velocity, self = Ref<ScrollView>(this)](Millis elapsed) mutable {
         if (!self)
             return false;
         const double frames = std::min(double(elapsed.count()) / Clock::frame.count(), 4.0);

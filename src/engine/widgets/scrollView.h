@@ -3,8 +3,7 @@
 
 #include "engine/display/group.h"
 #include "engine/display/shapes.h"
-
-#include <deque>
+#include "engine/widgets/fling.h"
 
 namespace vindolo {
 
@@ -12,10 +11,12 @@ struct ScrollStyle {
     bool vertical = true;
     bool horizontal = false;
     QColor background = transparent;
+    /// How a drag that is let go goes on. With a `reach` it glides to where that takes it and snaps back from beyond an
+    /// end; without, its speed wanes by `friction` from frame to frame, and it bounces back from an end.
+    FlingStyle fling{.sample = 100ms, .followsMoves = true};
     double friction = 0.972; ///< the share of its speed that a fling keeps from one frame to the next
     double maxVelocity = 6;  ///< units a millisecond
     bool bounces = true;
-    bool flings = true;    ///< false leaves what follows a drag inside the ends to a listener of dragEnded
     double endPadding = 0; ///< room after the last item, when the size follows the content
 };
 
@@ -70,13 +71,16 @@ private:
     bool handleTouch(const Touch &touch);
     bool handleWheel(const Wheel &wheel);
     void drag(const Touch &touch);
+    void beginDrag();
     void letGo(const Touch &touch);
     void fling(QPointF velocity);
+    void glide(QPointF speed);
     void moveContent(QPointF offset);
     QPointF clamped(QPointF offset) const;
     std::optional<Edge> edgePassed(QPointF offset) const;
 
     ScrollStyle m_style;
+    Fling m_fling;
     Rect &m_background;
     Group &m_content;
     QPointF m_offset;
@@ -85,10 +89,10 @@ private:
     bool m_locked = false;
     std::optional<int> m_finger;
     std::optional<Axis> m_axis;
-    std::deque<std::pair<Millis, QPointF>> m_samples;
+    QPointF m_lastFinger;
     std::function<void(const Wheel &)> m_wheelHandler;
     Handle m_glide;
-    Handle m_fling;
+    Handle m_coasting;
     Owner m_moving;
 };
 

@@ -224,10 +224,7 @@ void MyChannelScene::coverWithSnapshot()
 {
     removeSnapshot();
     // Of the scene alone, since the header and the indicator lie over it anyway.
-    const QImage still = stage().captureInWindow(*this, black);
-    const QRectF place = stageTransform().inverted().mapRect(stage().windowArea());
-    m_snapshot = add<Image>({.x = place.x(), .y = place.y(), .anchor = Anchor::topLeft}, Picture(still), place.width(),
-                            place.height());
+    m_snapshot = stage().coverWithStill(*this, black);
 }
 
 void MyChannelScene::removeSnapshot()

@@ -1,3 +1,4 @@
+#include "components/editor/image/tag.h"
 #include "components/editor/text/textElement.h"
 #include "engine/widgets/switch.h"
 #include "journeys/editor/page.h"
@@ -22,7 +23,17 @@ TEST_P(EditingInTheWizard, ASmallAnswerBoxHasRoomForHandlesAndTheWebSearch)
     ada.tapKey("google").type("space\n").find("thumbnail");
     ada.snap("editor-answer-search").tap("thumbnail");
     ASSERT_TRUE(ada.lacks("thumbnail"));
-    ada.tap("tag").type("Bo\n").snap("editor-answer-image");
+    // A credit far longer than the box is wide keeps within the box, below its switch and beside its add button.
+    const QString longCredit =
+        QString("Photograph by the Orbital Survey Archive, reproduced by kind permission ").repeated(3);
+    ada.tap("tag").type(longCredit + "\n");
+    const auto &surface = dynamic_cast<CanvasElement &>(*ada.find("8 minutes").parent()).surface();
+    const QRectF credit = surface.topmost(ObjectKind::Tag)->contentBounds();
+    EXPECT_TRUE(surface.contentBounds().contains(credit));
+    EXPECT_GT(credit.top(), ada.find("switch 2").contentBounds().bottom());
+    EXPECT_EQ(dynamic_cast<CreditCaption &>(*surface.topmost(ObjectKind::Tag)).text(), longCredit);
+    ada.snap("editor-answer-long-credit");
+    ada.tap("tag").fill("credit field", "Bo").type("\n").snap("editor-answer-image");
     ada.finishEditing().save();
 
     const Canvas canvas = ada.quiz().questions.at(2).answers.at(1).canvas.value();
@@ -59,6 +70,41 @@ TEST_P(EditingInTheWizard, EveryHandleOfAWideAnswerTextCanBeReachedBesideTheBoxs
     ada.drag(ada.reach("text_rotation"), text.contentBounds().center() + QPointF(0, 300));
     EXPECT_GT(text.rotation(), 45);
     EXPECT_LT(text.rotation(), 135);
+}
+
+// On a Grid4 box the text's rotate mark lies on the box's close button. Where they overlap, a tap closes, a drag turns.
+TEST_P(EditingInTheWizard, WhereTheRotateMarkLiesOnTheCloseButtonATapClosesAndADragTurns)
+{
+    Author ada(rig, service, GetParam());
+    ada.listQuestions("A Trip Through Space").tap("question 1");
+    ada.await(Screen::Create);
+    // The point of the mark that is farthest into the button, and nearer to the mark's middle than to the button's.
+    const auto overlap = [&ada] {
+        ada.tap("Earth").wait(1s);
+        const auto &surface = dynamic_cast<CanvasElement &>(*ada.find("Earth").parent()).surface();
+        const std::vector<Node *> pluses = ada.findAll("add_plus");
+        const auto plus = std::ranges::find_if(pluses, [](const Node *node) { return node->rotation() != 0; });
+        const QRectF mark = ada.find("text_rotation").contentBounds();
+        const QPointF button = (*plus)->contentBounds().center();
+        QPointF point = mark.center();
+        for (double share = 1; share > 0.5; share -= 0.01) {
+            const QPointF along = button + (mark.center() - button) * share;
+            if (mark.contains(along) && surface.controlAt(along) == (*plus)->parent()->parent())
+                point = along;
+        }
+        EXPECT_LT(QLineF(point, mark.center()).length(), QLineF(point, button).length());
+        EXPECT_TRUE(surface.controlAt(point));
+        return point;
+    };
+
+    ada.tapAt(overlap());
+    EXPECT_TRUE(ada.lacks("text_rotation")) << "the tap closes the editing";
+
+    auto &text = dynamic_cast<TextElement &>(*ada.find("Earth").parent());
+    ada.drag(overlap(), text.contentBounds().center() + QPointF(0, 300));
+    EXPECT_GT(text.rotation(), 45);
+    EXPECT_LT(text.rotation(), 135);
+    EXPECT_TRUE(ada.shows("text_rotation")) << "the drag leaves the editing open";
 }
 
 TEST_P(EditingInTheWizard, AnExplanationIsTidiedAndStored)

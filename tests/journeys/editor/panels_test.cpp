@@ -164,7 +164,7 @@ TEST_P(Editing, TheWebSearchRecoversAndDelivers)
     expectAlert("alert_unknown_error_try_again");
     // Once a picture has been chosen only another thumbnail may follow: the button neither hides them nor searches.
     const auto searches = app.sent("GET", "customsearch").size();
-    app.tapKey("search").wait(1s);
+    app.tapKey("search").wait(1s).snap("editor-search-disabled");
     EXPECT_TRUE(app.shows("thumbnail"));
     EXPECT_EQ(app.sent("GET", "customsearch").size(), searches);
 

@@ -10,6 +10,7 @@ constexpr double buttonHeight = 85;
 constexpr double fieldY = -65;
 constexpr double buttonY = fieldY + 120;
 constexpr double closeInset = 45;
+constexpr double disabledAlpha = 0.4; // a button that does nothing for now says so
 } // namespace
 
 SourceCover::SourceCover(Group &parent, Ui &ui, QSizeF size, const Look &look)
@@ -28,7 +29,8 @@ SourceCover::SourceCover(Group &parent, Ui &ui, QSizeF size, const Look &look)
                                     .cornerRadius = controls::cornerRadius,
                                     .fill = look.buttonFill,
                                     .pressedFill = look.pressedFill,
-                                    .label = {.size = 40}},
+                                    .label = {.size = 40},
+                                    .disabledAlpha = disabledAlpha},
                                    Sound::button6, [this] { submit(); }))
 {
     setSwallowsTouches(true);

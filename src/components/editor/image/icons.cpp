@@ -16,6 +16,7 @@ constexpr double pressedScale = 1.4;
 constexpr QColor setFill = rgb(0.102, 0.549, 0.796);
 constexpr Placement setButtonPlace{.x = -323, .y = stripHeight / 2};
 constexpr double paletteTop = 152;
+constexpr double ruleAlpha = 0.3; // the palette's rules stand out more than a text sheet's
 constexpr double ruleBelow = 380; // as far below the palette as the other rule lies above it
 constexpr double wiggle = 2;      // of vertical travel, after which a touch on an icon scrolls the strip
 
@@ -40,8 +41,8 @@ IconPicker::IconPicker(Group &parent, const EditorServices &services)
     const QColor ink = style.color(StyleColor::Text);
     m_color = ink.redF() + ink.greenF() + ink.blueF() < 1.5 ? black : white;
 
-    controls::addRule(*this, stripHeight);
-    controls::addRule(*this, ruleBelow);
+    controls::addRule(*this, stripHeight, ruleAlpha);
+    controls::addRule(*this, ruleBelow, ruleAlpha);
     auto &swatches = add<Swatches>({.y = paletteTop}, services.ui);
     swatches.setStyleColors(ink, style.color(StyleColor::Overlay));
     swatches.chosen.connect(*this, [this](const QColor &color, int) {

@@ -7,32 +7,11 @@ constexpr double gap = 30;
 constexpr double captionRoom = 44;
 constexpr double widestThumbnail = 460;
 constexpr auto choiceDelay = 500ms;
-constexpr auto samplePeriod = 50ms;
-constexpr double flingSpeed = 5; // units a sample period, which a release must pass to fling
-constexpr double flingReach = 4; // sample periods of travel
-constexpr auto flingTime = 400ms;
-constexpr auto snapTime = 500ms;
 } // namespace
 
-std::optional<StripGlide> stripGlideAfter(double offset, double velocity, double end)
-{
-    if (offset > 0 || offset < end)
-        return StripGlide{std::clamp(offset, end, 0.0), snapTime};
-    if (std::abs(velocity) > flingSpeed)
-        return StripGlide{std::clamp(offset + flingReach * velocity, end, 0.0), flingTime};
-    return std::nullopt;
-}
-
 ImageViewer::ImageViewer(Group &parent, Ui &ui, const QRectF &area, const ws::ImageSearch::Items &items)
-    : ScrollView(parent, area, {.vertical = false, .horizontal = true, .flings = false, .endPadding = gap}), m_ui(ui)
+    : ScrollView(parent, area, {.vertical = false, .horizontal = true, .fling = fling, .endPadding = gap}), m_ui(ui)
 {
-    dragBegan.connect(*this, [this] {
-        m_sampled = offset().x();
-        m_velocity = 0;
-        m_sampler = clock().every(samplePeriod, *this,
-                                  [this] { m_velocity = offset().x() - std::exchange(m_sampled, offset().x()); });
-    });
-    dragEnded.connect(*this, [this] { letGo(); });
     const QSizeF room(widestThumbnail, area.height() - captionRoom);
     double left = gap;
     for (const ws::ImageSearchItem &item : items) {
@@ -59,13 +38,6 @@ void ImageViewer::choose(Image &thumbnail, const ws::ImageSearchItem &item)
     thumbnail.setTint(grey(0.5));
     m_ui.sfx.play(Sound::button2);
     after(choiceDelay, [this, item] { chosen.emit(item); });
-}
-
-void ImageViewer::letGo()
-{
-    m_sampler.cancel();
-    if (const auto glide = stripGlideAfter(offset().x(), m_velocity, endOffset().x()))
-        scrollTo({glide->offset, offset().y()}, glide->time);
 }
 
 void ImageViewer::enable()

@@ -7,18 +7,11 @@
 
 namespace vindolo {
 
-/// Where the strip glides when a drag is let go at a speed in units per 50 ms: back to the end that it was pulled past,
-/// or on at four times its speed as far as its ends allow, or nowhere when it was let go slowly. `end` is the far end's
-/// offset, at most 0.
-struct StripGlide {
-    double offset;
-    Millis time;
-    bool operator==(const StripGlide &) const = default;
-};
-std::optional<StripGlide> stripGlideAfter(double offset, double velocity, double end);
-
 class ImageViewer : public ScrollView {
 public:
+    /// Sampled every 50 ms: let go faster than 5 units a sample, it glides on by four samples of its speed.
+    static constexpr FlingStyle fling{.sample = 50ms, .slowest = 5, .reach = 4, .glideTime = 400ms, .snapTime = 500ms};
+
     /// Items whose thumbnail does not open are left out.
     ImageViewer(Group &parent, Ui &ui, const QRectF &area, const ws::ImageSearch::Items &items);
 
@@ -29,13 +22,9 @@ public:
 
 private:
     void choose(Image &thumbnail, const ws::ImageSearchItem &item);
-    void letGo();
 
     Ui &m_ui;
     Image *m_choice = nullptr;
-    Handle m_sampler;
-    double m_sampled = 0;
-    double m_velocity = 0;
 };
 
 } // namespace vindolo

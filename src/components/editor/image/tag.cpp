@@ -12,6 +12,28 @@ constexpr double endPadding = 6;
 constexpr double fontSize = 22;
 constexpr double smallestFontSize = 17; // a longer credit wraps onto more lines instead
 constexpr double addButtonRoom = 110;   // the host's add button stands in the bottom-right corner
+constexpr double switchRoom = 80;       // and its switch in the top-left one, which a long credit stays below
+constexpr QChar ellipsis(0x2026);
+
+/// Cuts a wrapped text to as many lines, ending in an ellipsis where it had more.
+void shorten(Text &line, int lines)
+{
+    if (line.lineCount() <= lines)
+        return;
+    const QString whole = line.text();
+    qsizetype fits = 0; // the longest beginning that fits with the ellipsis, found by halving
+    for (qsizetype low = 0, high = whole.size(); low <= high;) {
+        const qsizetype middle = (low + high) / 2;
+        line.setText(whole.left(middle).trimmed() + ellipsis);
+        if (line.lineCount() <= lines) {
+            fits = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    line.setText(whole.left(fits).trimmed() + ellipsis);
+}
 } // namespace
 
 CreditCaption::CreditCaption(Group &parent, Ui &ui, const QString &text)
@@ -19,8 +41,10 @@ CreditCaption::CreditCaption(Group &parent, Ui &ui, const QString &text)
 {
     const bool isAtTop = surface().kind() == SurfaceKind::Cover;
     QRectF room = surface().localBounds().adjusted(margin, margin, -margin, -margin);
-    if (!isAtTop)
+    if (!isAtTop) {
         room.setRight(room.right() + margin - addButtonRoom);
+        room.setTop(room.top() - margin + switchRoom);
+    }
     const double textRoom = room.width() - symbolRoom - endPadding;
     auto &line = add<Text>({.anchor = Anchor::right}, text, TextStyle{.size = fontSize});
     if (line.width() > textRoom) {
@@ -28,6 +52,7 @@ CreditCaption::CreditCaption(Group &parent, Ui &ui, const QString &text)
         if (line.width() > textRoom)
             line.setWrapWidth(textRoom);
     }
+    shorten(line, std::max(int(room.height() / line.lineHeight()), 1));
     const QSizeF size(symbolRoom + line.width() + endPadding, std::max(line.height(), symbolRoom - margin));
     add<Rect>({}, size.width(), size.height(), grey(0.2, 0.6)).toBack();
     add<Image>({.x = (symbolRoom - size.width()) / 2, .scale = 0.6}, ui.frame("credit_camera"));

@@ -56,9 +56,9 @@ SliderStyle slider(const Ui &ui, double width, const QString &handleFrame, doubl
     return style;
 }
 
-void addRule(Group &sheet, double y)
+void addRule(Group &sheet, double y, double alpha)
 {
-    sheet.add<Rect>({.y = y}, ruleWidth, 2, grey(0.2, 0.15));
+    sheet.add<Rect>({.y = y}, ruleWidth, 2, grey(0.2, alpha));
 }
 
 } // namespace vindolo::controls

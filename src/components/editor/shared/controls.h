@@ -18,7 +18,7 @@ Button &addButton(Group &parent, Ui &ui, const Placement &placement, const QStri
 /// Adds the tool at one of the seven places, from 0, of the row at a sheet's foot. It is named after its symbol.
 Button &addTool(Group &sheet, Ui &ui, int position, const QString &frame, Action action);
 SliderStyle slider(const Ui &ui, double width, const QString &handleFrame, double handleScale);
-/// A hairline across a sheet.
-void addRule(Group &sheet, double y);
+/// A hairline across a sheet, 0.2 grey at the given strength.
+void addRule(Group &sheet, double y, double alpha = 0.15);
 
 } // namespace vindolo::controls

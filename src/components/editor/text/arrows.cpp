@@ -13,7 +13,7 @@ constexpr double moveMargin = 100;
 constexpr double sliderDrop = 25;
 constexpr QPointF rotateOffset{-1, 16};
 constexpr QRectF rotateArea{-39, -18, 100, 95}; // mostly below its symbol, clear of the right handle
-constexpr double stillness = 5;
+constexpr double stillness = 5;                 // of travel, within which a touch still stands
 constexpr auto longPress = 600ms;
 constexpr auto doubleTap = 250ms;
 constexpr auto fadeTime = 300ms;
@@ -39,7 +39,7 @@ TextFrame::TextFrame(Group &parent, Ui &ui, TextElement &element)
     listenToMoves();
     listenToTurns();
     onTap(m_gestures, [this](const Tap &tap) {
-        if (m_slider.isGuiding())
+        if (m_slider.isGuiding() || controlAt(tap.position))
             return true;
         m_cursor.box().focus();
         if (m_outline.localBounds().contains(fromStage(tap.position)))
@@ -65,7 +65,7 @@ Node &TextFrame::addWidthHandle(int side)
                           m_outline.height());
         placeHandles();
     };
-    onDrag(handle, m_gestures, {take, move, [this](const Touch &) { finishGesture(); }});
+    onDrag(handle, m_gestures, besideControls({take, move, [this](const Touch &) { finishGesture(); }}));
     return handle;
 }
 
@@ -84,7 +84,7 @@ void TextFrame::listenToMoves()
             m_guideTimer.cancel();
         setPose(m_startPosition + travelIn(*parent(), touch), rotation());
     };
-    onDrag(m_moveArea, m_gestures, {take, move, [this](const Touch &) { finishGesture(); }});
+    onDrag(m_moveArea, m_gestures, besideControls({take, move, [this](const Touch &) { finishGesture(); }}));
 }
 
 void TextFrame::listenToTurns()
@@ -100,7 +100,8 @@ void TextFrame::listenToTurns()
         if (m_element)
             m_element->animate(snap);
     };
-    onDrag(m_rotate, m_gestures, {[this](const Touch &) { m_startRotation = rotation(); }, move, letGo});
+    onDrag(m_rotate, m_gestures,
+           besideControls({[this](const Touch &) { m_startRotation = rotation(); }, move, letGo}));
 }
 
 void TextFrame::setPose(QPointF position, double rotation)
@@ -143,23 +144,79 @@ void TextFrame::placeHandles()
     m_rotate.setPosition(box.bottomRight() + rotateOffset);
 }
 
-// The host's controls lie below the frame, whose handles and margins are wide. Where both would take a touch, it goes
-// to the one whose middle is nearer, so that each stays within reach however they overlap.
+// The host's controls lie below the frame, whose handles and margins are wide. Where a handle lies over a control, a
+// touch that moves is the handle's and one that does not is the control's, so that both work however they overlap.
+// The cursor slider keeps the touches that land nearer to its grip than to the control's middle.
 bool TextFrame::collectChildHits(QPointF local, bool isOpaque, std::vector<Ref<Node>> &hits)
 {
     const QPointF onStage = toStage(local);
-    const auto control = m_element ? m_element->surface().controlAt(onStage) : std::nullopt;
-    if (control && utils::distance(onStage, *control) < nearestHandle(onStage))
+    std::vector<Ref<Node>> own;
+    if (!Group::collectChildHits(local, isOpaque, own))
         return false;
-    return Group::collectChildHits(local, isOpaque, hits);
+    const Node *control = controlAt(onStage);
+    const bool onSlider =
+        std::ranges::any_of(own, [this](const Ref<Node> &hit) { return hit && hit->isInside(m_slider); });
+    if (control && onSlider
+        && utils::distance(onStage, control->toStage({})) < utils::distance(onStage, m_slider.grip().toStage({})))
+        return false;
+    hits.insert(hits.end(), own.begin(), own.end());
+    return true;
 }
 
-double TextFrame::nearestHandle(QPointF onStage) const
+Drag TextFrame::besideControls(Drag drag)
 {
-    double nearest = std::numeric_limits<double>::infinity();
-    for (const Node *handle : std::initializer_list<const Node *>{&m_left, &m_right, &m_rotateIcon, &m_slider.grip()})
-        nearest = std::min(nearest, utils::distance(onStage, handle->toStage({})));
-    return nearest;
+    const auto waits = std::make_shared<bool>(false);
+    return {.began =
+                [this, waits, began = drag.began](const Touch &touch) {
+                    *waits = controlAt(touch.start) != nullptr;
+                    if (!*waits && began)
+                        began(touch);
+                },
+            .moved =
+                [waits, began = drag.began, moved = drag.moved](const Touch &touch) {
+                    if (*waits) {
+                        if (utils::distance(touch.start, touch.position) <= stillness)
+                            return;
+                        *waits = false;
+                        if (began)
+                            began(touch);
+                    }
+                    if (moved)
+                        moved(touch);
+                },
+            .ended =
+                [this, waits, ended = std::move(drag.ended)](const Touch &touch) {
+                    if (!std::exchange(*waits, false)) {
+                        if (ended)
+                            ended(touch);
+                    } else if (touch.phase == Phase::Ended) {
+                        handToControl(touch);
+                    }
+                }};
+}
+
+// The control hears the tap as if the frame were not there: a press and a release where the finger came down.
+void TextFrame::handToControl(const Touch &touch)
+{
+    Node *control = controlAt(touch.start);
+    if (!control)
+        return;
+    std::vector<Ref<Node>> hits;
+    control->collectHits(control->parent()->fromStage(touch.start), true, hits);
+    const Touch press{Phase::Began, touch.id, touch.start, touch.start, touch.time};
+    for (const Ref<Node> &hit : hits) {
+        if (hit && hit->offer(&Node::Listening::touch, press)) {
+            if (hit)
+                hit->offer(&Node::Listening::touch,
+                           Touch{Phase::Ended, touch.id, touch.start, touch.start, touch.time});
+            return;
+        }
+    }
+}
+
+Node *TextFrame::controlAt(QPointF onStage) const
+{
+    return m_element ? m_element->surface().controlAt(onStage) : nullptr;
 }
 
 void TextFrame::close()

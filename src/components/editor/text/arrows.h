@@ -1,6 +1,7 @@
 // The frame around the text that is being edited, with its cursor and the handles that widen, move and turn it.
 #pragma once
 
+#include "components/editor/shared/drag.h"
 #include "components/editor/text/cursorSlider.h"
 
 namespace vindolo {
@@ -29,8 +30,11 @@ private:
     void placeHandles();
     void setPose(QPointF position, double rotation);
     void finishGesture();
-    /// How far the drawn handle nearest to this point of the stage lies from it.
-    double nearestHandle(QPointF onStage) const;
+    /// Lets a drag that begins on one of the host's controls wait until the finger moves, and hands the control the
+    /// touch when it lifts without having moved.
+    Drag besideControls(Drag drag);
+    void handToControl(const Touch &touch);
+    Node *controlAt(QPointF onStage) const;
 
     Owner m_gestures;
     Ui &m_ui;
