@@ -115,11 +115,30 @@ void Menu::choose(const MenuEntry &entry)
         return hide();
     }
 
+    // The forum keeps the screen, and with it any work in hand.
+    if (entry.screen && !m_askerLife.expired() && m_askBeforeLeaving) {
+        hide();
+        return m_askBeforeLeaving(guard([this, &entry] { go(entry); }));
+    }
+    go(entry);
+}
+
+void Menu::askBeforeLeaving(Owner &owner, std::function<void(Action leave)> ask)
+{
+    m_askBeforeLeaving = std::move(ask);
+    m_askerLife = owner.life();
+}
+
+void Menu::go(const MenuEntry &entry)
+{
     m_isLeaving = true;
     const bool changesScene = entry.screen.has_value();
     if (entry.screen == Screen::New)
         m_ui.extension.removeScenes({Screen::New});
-    after(entry.screen == Screen::New ? 0ms : 200ms, [this, changesScene] { hide(changesScene); });
+    after(entry.screen == Screen::New ? 0ms : 200ms, [this, changesScene] {
+        if (m_isOpen) // not when it has closed to ask first
+            hide(changesScene);
+    });
     after(device().isDesktop() ? 0ms : navigationDelay, [this, &entry] {
         if (!device().isDesktop() || !webView || m_ui.extension.currentScreen() != Screen::Play)
             return navigate(entry);

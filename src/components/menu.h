@@ -30,6 +30,9 @@ public:
     void setLanguage();
     /// Asks a guest to sign up.
     void showSignUpAlert();
+    /// Asked before an entry leads away from the current screen, with the panel closed: it calls `leave` to go on,
+    /// or nothing to stay. It holds while the owner lives, as a screen's `whileShown`.
+    void askBeforeLeaving(Owner &owner, std::function<void(Action leave)> ask);
 
     Signal<const MenuEvent &> event;
     /// On the desktop edition the quiz web page fades out before a change of scene.
@@ -40,6 +43,7 @@ private:
     void showBadge(int count);
     void raiseDimmer(bool raised);
     void choose(const MenuEntry &entry);
+    void go(const MenuEntry &entry);
     void navigate(const MenuEntry &entry);
 
     Ui &m_ui;
@@ -52,6 +56,8 @@ private:
     Text *m_badgeCount = nullptr;
     bool m_isOpen = false;
     bool m_isLeaving = false;
+    std::function<void(Action)> m_askBeforeLeaving;
+    std::weak_ptr<void> m_askerLife;
     Owner m_moves;
 };
 

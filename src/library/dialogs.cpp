@@ -49,6 +49,18 @@ void Dialogs::confirm(const QString &titleKey, const QString &messageKey, const 
     });
 }
 
+void Dialogs::askToLeaveUnsaved(Owner &owner, Action leave)
+{
+    const Alert question{m_language.text("warning"),
+                         m_language.text("unsaved_changes"),
+                         {m_language.text("yes"), m_language.text("no")},
+                         1};
+    m_engine.alerts.show(question, owner, [leave = std::move(leave)](int button) {
+        if (button == 0)
+            leave();
+    });
+}
+
 bool Dialogs::canOpenSettings() const
 {
     const Device &device = m_engine.device;

@@ -24,6 +24,9 @@ public:
     void confirm(const QString &titleKey, const QString &messageKey, const QStringList &buttonKeys, Owner &owner,
                  Action confirmed);
 
+    /// Work that has not been saved: "yes" leaves it behind, "no" (and Escape) stays with it.
+    void askToLeaveUnsaved(Owner &owner, Action leave);
+
     /// Explains how to allow the camera, the microphone or the like, and offers the system's settings where it can.
     void askForAccess(const QString &messageKey);
     /// Whether the system lets an application open its own page of the settings.

@@ -13,6 +13,28 @@ constexpr PerDevice textGap{.phone = 30, .tablet = 10};
 constexpr TextStyle textStyle{Font::Bold, 31, grey(0.9), 600, Align::Center};
 } // namespace
 
+TouchHold::TouchHold(const std::shared_ptr<Count> &count) : m_count(count)
+{
+    if (++count->holds == 1)
+        count->changed();
+}
+
+TouchHold &TouchHold::operator=(TouchHold &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_count = std::exchange(other.m_count, {});
+    }
+    return *this;
+}
+
+void TouchHold::release()
+{
+    // The extension may have gone before a share that a late callback still keeps.
+    if (const auto count = std::exchange(m_count, {}).lock(); count && --count->holds == 0)
+        count->changed();
+}
+
 Extension::Extension(Engine &engine)
     : m_engine(engine),
       m_frameLayer(engine.stage.root().add<Group>()),
@@ -30,8 +52,16 @@ Extension::Extension(Engine &engine)
         m_marker = m_overlay.add<Rect>({.visible = false}, QRectF(0, 0, 100, 100), rgb(1, 0.5, 0.5));
         m_marker->toBack();
     }
-    engine.stage.blockingStarted.connect(m_owner, [this] { block(true); });
-    engine.stage.blockingEnded.connect(m_owner, [this] { block(false); });
+    m_count->changed = [this] { applyBlock(); };
+    engine.stage.blockingStarted.connect(m_owner, [this] {
+        if (!m_stageHold.isHeld())
+            m_stageHold = holdTouches();
+    });
+    engine.stage.blockingEnded.connect(m_owner, [this] { m_stageHold.release(); });
+    engine.scenes.didShow.connect(m_owner, [this](const QString &) {
+        if (!m_changes.empty())
+            m_changes.pop_front();
+    });
 }
 
 Spinner &Extension::newSpinner(Group &parent, const Placement &placement) const
@@ -67,15 +97,14 @@ void Extension::setActivityIndicator(bool on, const Activity &activity)
     if (on) {
         if (!activity.text)
             m_text.setAlpha(0);
-        m_keepsBlock = false;
-        block(true);
+        if (!m_activityHold.isHeld())
+            m_activityHold = holdTouches();
         m_spinner.start();
         m_spinner.fadeTo(1, fadeTime);
     } else {
         m_text.fadeTo(0, fadeTime, [this] { m_text.setText({}); });
         m_spinner.fadeTo(0, fadeTime, [this] {
-            if (!std::exchange(m_keepsBlock, false))
-                block(false);
+            m_activityHold.release();
             m_spinner.stop();
         });
     }
@@ -85,22 +114,26 @@ void Extension::activityIsVisible(bool visible)
 {
     m_dimmer.setVisible(visible);
     m_spinner.setVisible(visible);
-    block(m_isBlocked);
+    applyBlock();
 }
 
-void Extension::hideActivityKeepingBlock()
+TouchHold Extension::holdTouches()
 {
-    setActivityIndicator(false);
-    block(true);
-    m_keepsBlock = true;
+    return TouchHold(m_count);
 }
 
 void Extension::block(bool on)
 {
-    m_isBlocked = on;
     if (!on)
-        m_keepsBlock = false;
-    // Whoever releases the blocker, nothing can be touched through an indicator that is still up.
+        m_screenHold.release();
+    else if (!m_screenHold.isHeld())
+        m_screenHold = holdTouches();
+}
+
+void Extension::applyBlock()
+{
+    const bool on = isBlocked();
+    // Whatever the count, nothing can be touched through an indicator that is still up.
     m_dimmer.setHitTestable((on || m_showsActivity) && m_dimmer.isVisible());
     m_dimmer.setSwallowsTouches(on || m_showsActivity);
     if (m_marker)
@@ -109,10 +142,15 @@ void Extension::block(bool on)
 
 void Extension::gotoScene(Screen screen, SceneChange change)
 {
-    block(true);
-    m_unblock.cancel();
-    m_unblock = m_engine.clock.after(change.time, m_owner, [this] { block(false); });
-    m_engine.scenes.gotoScene(nameOf(screen), std::move(change));
+    const QString name = nameOf(screen);
+    if (m_engine.scenes.isDefined(name)) { // else nothing will show, and nothing give the share back
+        TouchHold hold = m_screenHold.isHeld() ? std::exchange(m_screenHold, {}) : holdTouches();
+        if (!m_engine.scenes.slides(name, change)) // a pause, not a motion: there is no slide to wait for
+            m_engine.clock.after(change.time, m_owner,
+                                 [pause = std::make_shared<TouchHold>(holdTouches())] { pause->release(); });
+        m_changes.push_back(std::move(hold));
+    }
+    m_engine.scenes.gotoScene(name, std::move(change));
 }
 
 void Extension::removeScenes(std::initializer_list<Screen> screens)

@@ -8,6 +8,8 @@
 #include "engine/widgets/spinner.h"
 #include "library/screens.h"
 
+#include <deque>
+
 namespace vindolo {
 
 /// Most moves forward, and most moves back.
@@ -19,6 +21,31 @@ inline SceneChange slideRight(std::any params = {}, Millis time = 600ms)
 {
     return {Effect::SlideRight, time, std::move(params)};
 }
+
+/// One share of the touch blocker: touches are blocked while any share is held. A share is given back when it is
+/// released, assigned over or destroyed, and never twice.
+class TouchHold {
+public:
+    TouchHold() = default;
+    TouchHold(TouchHold &&other) noexcept : m_count(std::exchange(other.m_count, {})) {}
+    TouchHold &operator=(TouchHold &&other) noexcept;
+    TouchHold(const TouchHold &) = delete;
+    TouchHold &operator=(const TouchHold &) = delete;
+    ~TouchHold() { release(); }
+
+    void release();
+    bool isHeld() const { return !m_count.expired(); }
+
+private:
+    friend class Extension;
+    struct Count {
+        int holds = 0;
+        Action changed;
+    };
+    explicit TouchHold(const std::shared_ptr<Count> &count);
+
+    std::weak_ptr<Count> m_count;
+};
 
 struct Activity {
     std::optional<QString> text;
@@ -37,23 +64,25 @@ public:
     /// For a screen's own covers of the whole window; it removes them itself.
     Group &frontLayer() const { return m_frontLayer; }
 
-    /// Shows, updates or hides the indicator. It switches the blocker on, and off again once it has faded.
+    /// Shows, updates or hides the indicator. It holds touches from its showing until it has faded.
     void setActivityIndicator(bool on, const Activity &activity = {});
     bool showsActivity() const { return m_showsActivity; }
-    /// Hides the indicator but keeps touches blocked once it has faded, for a screen that is about to leave: the
-    /// scene change, or any other release, lets them through again.
-    void hideActivityKeepingBlock();
     /// Takes dimmer and spinner out of sight at once, or brings them back. Out of sight, nothing is blocked.
     void activityIsVisible(bool visible);
     void activityToFront() { activityIsVisible(true); }
     Text &activityText() const { return m_text; }
 
-    /// One flag, not a count: any release ends it.
+    /// A share of its own for whoever must keep touches away across the steps of others: the indicator, the blocking
+    /// transitions and the scene changes each hold one of their own too, so none of them lets touches through early.
+    [[nodiscard]] TouchHold holdTouches();
+    /// The current screen's own share, for its steps that end in the same screen or in a scene change: taking it
+    /// twice holds it once, and the next scene change takes it over.
     void block(bool on);
-    bool isBlocked() const { return m_isBlocked; }
-    bool canChangeScene() const { return !m_showsActivity && !m_isBlocked; }
+    bool isBlocked() const { return m_count->holds > 0; }
+    bool canChangeScene() const { return !m_showsActivity && !isBlocked(); }
 
-    /// Blocks touches for the time of the change.
+    /// Holds touches until the change has shown, and a change that does not slide for its time; with them the share
+    /// that the screen held by `block`.
     void gotoScene(Screen screen, SceneChange change = {});
     void loadScene(Screen screen) { m_engine.scenes.loadScene(nameOf(screen)); }
     void removeScenes(std::initializer_list<Screen> screens);
@@ -86,10 +115,14 @@ private:
     Text &m_text;
     Spinner &m_spinner;
     Ref<Rect> m_cover;
+    void applyBlock();
+
     bool m_showsActivity = false;
-    bool m_isBlocked = false;
-    bool m_keepsBlock = false; ///< the indicator's fade leaves the blocker on
-    Handle m_unblock;
+    std::shared_ptr<TouchHold::Count> m_count = std::make_shared<TouchHold::Count>();
+    TouchHold m_screenHold;          ///< the one that `block` switches
+    TouchHold m_stageHold;           ///< while blocking transitions run
+    TouchHold m_activityHold;        ///< from the indicator's showing until it has faded
+    std::deque<TouchHold> m_changes; ///< one for each scene change that has not shown yet, oldest first
     Owner m_owner;
 };
 

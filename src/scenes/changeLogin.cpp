@@ -120,8 +120,10 @@ void ChangeLoginScene::confirm(const UserChanges &changes)
             ? ui.text("alert_changed_email_password")
             : ui.text("alert_changed_your") + ' ' + ui.text(hasEmail ? "email" : "password").toLower();
     ui.dialogs.alertText("alert_notice", message, whileShown(), [this] {
-        // The screen leaves by itself, and nothing, not even the side menu, may be opened in between.
-        ui.extension.hideActivityKeepingBlock();
+        // The screen leaves by itself, and nothing, not even the side menu, may be opened in between: this share
+        // keeps touches away until the scene change holds them.
+        m_leaving = ui.extension.holdTouches();
+        ui.extension.setActivityIndicator(false);
         clock().after(leaveDelay, whileShown(), [this] { leave(); });
     });
 }
@@ -130,6 +132,7 @@ void ChangeLoginScene::leave()
 {
     app.gui.hideButtonBar();
     ui.extension.gotoScene(Screen::Profile, {Effect::SlideDown, 800ms});
+    m_leaving.release();
 }
 
 } // namespace vindolo

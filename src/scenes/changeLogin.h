@@ -24,6 +24,7 @@ private:
 
     ScrollingForm *m_form = nullptr;
     bool m_isSending = false; ///< until it has failed, or the screen has gone
+    TouchHold m_leaving;      ///< from the success alert's closing until the scene change holds touches
 };
 
 } // namespace vindolo

@@ -135,11 +135,7 @@ void CreateScene::handleButton(const QString &id)
     } else if (id == bar::back && !m_hasUnsavedChanges) {
         leave(false);
     } else if (id == bar::back) {
-        const Alert question{ui.text("warning"), ui.text("unsaved_changes"), {ui.text("yes"), ui.text("no")}, 1};
-        ui.engine.alerts.show(question, whileShown(), [this](int button) {
-            if (button == 0)
-                leave(false);
-        });
+        ui.dialogs.askToLeaveUnsaved(whileShown(), [this] { leave(false); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/new.h"
 
 #include "components/create/logo.h"
+#include "components/menu.h"
 #include "components/new/sheetPicker.h"
 #include "components/new/view.h"
 #include "components/shared/touchShield.h"
@@ -63,6 +64,9 @@ void NewScene::didShow()
     if (m_isNew && !app.storage.data.tutorial && !device().isAndroid())
         clock().after(tutorialDelay, whileShown(), [this] { offerTutorial(); });
     onButton([this](const QString &id) { handleButton(id); });
+    app.menu.askBeforeLeaving(whileShown(), [this](const Action &leave) {
+        m_hasUnsavedChanges ? ui.dialogs.askToLeaveUnsaved(whileShown(), leave) : leave();
+    });
 }
 
 void NewScene::willHide()
@@ -87,7 +91,11 @@ void NewScene::buildPage()
     m_pageQuizId = quiz ? quiz->id : QString();
     m_page = &m_pageLayer.add<FrontPageView>({}, editorServices(), app.ws.tags, app.stylesheets.get(),
                                              quiz ? &*quiz : nullptr);
-    m_page->changed.connect(*m_page, [this] { showSaveState(); });
+    m_hasUnsavedChanges = false;
+    m_page->changed.connect(*m_page, [this] {
+        m_hasUnsavedChanges = true;
+        showSaveState();
+    });
 }
 
 void NewScene::showLogo()
@@ -229,6 +237,7 @@ void NewScene::remember(const Quiz &quiz)
     storage.saveQuiz(quiz);
     storage.currentQuizData = quiz;
     storage.currentQuizId = m_pageQuizId = quiz.id;
+    m_hasUnsavedChanges = false;
 
     auto index = storage.loadIndex();
     if (!index)

@@ -44,6 +44,7 @@ private:
     QString m_pageQuizId;          ///< empty for the page of a new quiz
     std::optional<Quiz> m_created; ///< at the web service, although the first save has not succeeded yet
     bool m_isNew = true;
+    bool m_hasUnsavedChanges = false; ///< since the page was built or last saved
     Handle m_shield;
 };
 

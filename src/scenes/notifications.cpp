@@ -151,7 +151,7 @@ void NotificationsScene::deleteAllWalls()
         buildWallList();
         m_list->setAlpha(0);
         ui.sfx.play(Sound::thrash);
-        m_list->animate({.alpha = 1, .time = fadeInTime, .delay = clearedFadeInDelay});
+        m_list->animate({.alpha = 1, .time = fadeInTime, .delay = clearedFadeInDelay, .block = true});
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "ws/frame.h"
 
+#include <ranges>
+
 namespace vindolo::ws {
 
 namespace {
@@ -10,11 +12,27 @@ constexpr int mostRetries = 2;
 constexpr int entriesCompared = 10;
 } // namespace
 
+namespace {
+/// What a card shows of its entry. A play changes the counts but not the updated time, so both are compared.
+bool looksTheSame(const QuizSummary &old, const QuizSummary &fresh)
+{
+    return old.id == fresh.id && old.updatedAt == fresh.updatedAt && old.numberOfTakes == fresh.numberOfTakes
+           && old.numberOfQuestions == fresh.numberOfQuestions && old.numberOfStars == fresh.numberOfStars;
+}
+} // namespace
+
 IndexUpdate detectChanges(const QuizIndexPage &old, QuizIndexPage fresh)
 {
-    if (old.page.empty() || fresh.page.empty() || old.page.front().id != fresh.page.front().id)
+    if (old.page.empty() || fresh.page.empty())
         return {true, std::move(fresh)};
-    if (old.page.front().updatedAt == fresh.page.front().updatedAt)
+    // Every fetched entry against the one at its place. Entries that the old index holds beyond the fetched page are
+    // not asked for, and the total tells whether any have come or gone.
+    const bool isSame = old.totalCount == fresh.totalCount && old.page.size() >= fresh.page.size()
+                        && std::ranges::equal(fresh.page, old.page | std::views::take(fresh.page.size()),
+                                              [](const QuizSummary &now, const QuizSummary &before) {
+                                                  return looksTheSame(before, now);
+                                              });
+    if (isSame)
         return {false, std::move(fresh)};
     for (QuizSummary &entry : fresh.page) {
         const auto before = std::ranges::find(old.page, entry.id, &QuizSummary::id);

@@ -12,7 +12,8 @@ struct IndexUpdate {
     QuizIndexPage page;
 };
 
-/// Compares a fresh first page with the old index, and marks the entries whose card must be fetched again.
+/// Compares a fresh first page with the old index, entry by entry, and marks the entries whose card picture must be
+/// fetched again.
 IndexUpdate detectChanges(const QuizIndexPage &old, QuizIndexPage fresh);
 
 class ChannelRequests {
@@ -21,8 +22,8 @@ public:
 
     /// Pages count from 0. An activity indicator that is showing gets the download's percentage.
     void getIndex(int page, int perPage, Owner &owner, const Reply<QuizIndexPage> &done);
-    /// Fetches the first page. It is saved as the channel index when it differs from an old one; without one it
-    /// counts as changed, and the caller saves it.
+    /// Fetches the first page. It is saved as the channel index when any of its entries differs from the old one's at
+    /// its place; without an old one it counts as changed, and the caller saves it.
     void updateIndex(const std::optional<QuizIndexPage> &old, Owner &owner, const Reply<IndexUpdate> &done);
     /// Calls off the latest request of the two above.
     void cancelRequest() { m_pending.cancel(); }

@@ -1,7 +1,9 @@
 #include "data/fileNames.h"
 #include "data/json.h"
 #include "engine/net/address.h"
+#include "engine/widgets/scrollView.h"
 #include "support/app.h"
+#include "support/playing.h"
 #include "support/scriptedServer.h"
 
 namespace vindolo::test {
@@ -130,6 +132,38 @@ TEST_F(Journey, ChannelPagesNeverRepeatAQuizAndAPullBringsNews)
     EXPECT_EQ(app.alert().message, app.text("no_questions_cant_publish"));
 }
 
+/// The number of players on the card with this title, and whether it has the statistics button.
+std::pair<QString, bool> playersOn(App &app, const QString &title)
+{
+    const Group &card = *app.find(title).parent();
+    QString players;
+    for (int index = 0; index < card.childCount(); ++index) {
+        const auto *text = dynamic_cast<const Text *>(&card.child(index));
+        if (text && text->y() > 0 && players.isEmpty()) // the first of the counts below the picture
+            players = text->text();
+    }
+    const std::vector<Node *> stats = app.findAll("channel_stats");
+    return {players, std::ranges::any_of(stats, [&](const Node *icon) { return icon->parent() == &card; })};
+}
+
+TEST_F(Journey, PlaysByOthersReachTheChannelByAPullAndBySigningInAgain)
+{
+    const QString title = "Played Elsewhere";
+    service.publish("ada", title);
+    App ada(rig, service, Profile::Phone, "ada");
+    openChannel(ada).wait(11s);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("0"), false));
+
+    App bo(rig, service, Profile::Phone, "bo");
+    play(bo.openQuiz(title), {1}).await(Screen::FinalScreen);
+    ada.drag({400, 200}, {400, 1300}).wait(3s);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("1"), true)) << "after a pull";
+
+    ada.openMenu("profile").await(Screen::Profile).tapKey("sign_out").signIn("ada");
+    openChannel(ada);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("1"), true)) << "after signing out and in";
+}
+
 TEST_F(Journey, APulledChannelRestsOnItsHintAndASecondPullOnlySpringsBack)
 {
     App app(rig, service, Profile::Phone, "ada");
@@ -183,6 +217,57 @@ TEST_F(Journey, ADeletedCardMakesWayForTheNextOneBehindAStillPicture)
     app.wait(300ms);
     EXPECT_TRUE(nextIsNear(0.5)) << "it fades in with the next card where the deleted one stood";
     EXPECT_TRUE(app.lacks("Draft 2") && app.isUsable());
+}
+
+/// A picture of the channel while the still picture lies over the rebuilt list, and one of the list once it shows.
+std::pair<QImage, QImage> stillAndSettled(App &app, const QString &deleted, const QString &other,
+                                          std::function<void(const QImage &)> meanwhile = {})
+{
+    app.tapCard(deleted, "publish").tapKey("delete_quiz").answer(app.text("delete"));
+    for (Millis waited{}; !app.findAll(other).empty() && waited < 5s; waited += Clock::frame) {
+        if (meanwhile)
+            meanwhile(channelLook(app));
+        app.wait(Clock::frame);
+    }
+    const QImage still = channelLook(app);
+    EXPECT_TRUE(app.isUsable() && app.lacks(deleted) && app.shows(other));
+    app.wait(1s);
+    return {still, channelLook(app)};
+}
+
+TEST_F(Journey, AfterADeletionTheStillPictureIsTheListAsItSettles)
+{
+    addDrafts(service, "gus", 4);
+    App app(rig, service, Profile::Phone, "gus");
+    openChannel(app);
+    const auto [still, settled] = stillAndSettled(app, "Draft 2", "Draft 1");
+    EXPECT_EQ(still, settled) << "the still is taken where the glide ended, and the list is put at the same place";
+}
+
+TEST_F(Journey, TheLastCardDeletedLeavesTheListAtItsEndWithoutABlankScreen)
+{
+    addDrafts(service, "gus", 3);
+    App app(rig, service, Profile::Phone, "gus");
+    openChannel(app);
+    // Any card of the list is darker than the page behind it, somewhere in the middle column.
+    const auto showsACard = [&](const QImage &look) {
+        const QRgb page = look.pixel(5, look.height() / 2);
+        for (int y = look.height() / 5; y < look.height(); y += 4) {
+            if (look.pixel(look.width() / 2, y) != page)
+                return true;
+        }
+        return false;
+    };
+    int blank = 0;
+    const auto [still, settled] =
+        stillAndSettled(app, "Draft 0", "Draft 1", [&](const QImage &look) { blank += showsACard(look) ? 0 : 1; });
+    EXPECT_EQ(blank, 0) << "frames without a card while the last one was deleted";
+    EXPECT_TRUE(showsACard(still) && showsACard(settled));
+    const ScrollView *list = nullptr;
+    for (Node *node = &app.find("Draft 1"); node && !list; node = node->parent())
+        list = dynamic_cast<ScrollView *>(node);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->offset(), list->endOffset()) << "the list is left at its end, not beyond it";
 }
 
 TEST_F(Journey, AQuizThatCannotBePublishedStaysADraftThroughLaterDeletions)

@@ -36,6 +36,42 @@ TEST_P(FrontPage, KeepsWhatWasTypedThroughAChangeOfStyle)
     EXPECT_TRUE(ada.isOn(Screen::New)) << "the tabs wait for the first save";
 }
 
+TEST_P(FrontPage, KeepsEveryKeyTypedRightAfterTheTap)
+{
+    Author ada(rig, service, GetParam());
+    ada.startQuiz();
+    ada.tap(ada.text("write_quiz_title_here")).typeAtOnce("Sunsets I have seen").tap("keyboardDown");
+    ada.tap(ada.text("write_quiz_description_here")).typeAtOnce("Red, then gold").tap("keyboardDown");
+    EXPECT_TRUE(ada.lacks("keyboardDown")) << "typing has ended";
+    EXPECT_TRUE(ada.shows("Sunsets I have seen") && ada.shows("Red, then gold"));
+}
+
+TEST_P(FrontPage, TheSideMenuAsksBeforeItLeavesUnsavedWorkBehind)
+{
+    Author ada(rig, service, GetParam());
+    ada.startQuiz().openMenu("my_quizzes").await(Screen::MyChannel);
+    EXPECT_FALSE(ada.hasAlert()) << "a page that nobody has touched is left without a word";
+
+    ada.startQuiz().tap("empty canvas");
+    ada.outside.photoFile = ada.engine().files.locate(inResources("samples/pictures/owl.jpg"));
+    ada.tapKey("library").wait(1s);
+    ada.finishEditing().describe("Sunsets I have seen", "Red, then gold");
+    ada.openMenu("my_quizzes");
+    EXPECT_EQ(ada.alert().message, ada.text("unsaved_changes"));
+    ada.answer(ada.text("no")).wait(1s);
+    EXPECT_TRUE(ada.isOn(Screen::New) && ada.isUsable());
+    EXPECT_TRUE(ada.shows("Sunsets I have seen") && ada.shows("Red, then gold"));
+    EXPECT_EQ(ada.context().storage.currentQuizData, std::nullopt) << "still a new quiz";
+    ada.tag("sunsets ").tapKey("save"); // which asks for what is missing, the photo too
+    ada.await(Screen::QuestionsIndex).tapKey("start");
+    ada.await(Screen::New);
+    ada.tap("Red, then gold").typeAtOnce(" and grey").tap("keyboardDown");
+    ada.openMenu("profile").answer(ada.text("yes"));
+    ada.await(Screen::Profile);
+    ada.openMenu("my_quizzes").await(Screen::MyChannel);
+    EXPECT_TRUE(ada.shows("Sunsets I have seen")) << "the saved quiz, without what was left behind";
+}
+
 struct SchoolTags : Journey {};
 
 TEST_F(SchoolTags, AreClimbedStepByStep)

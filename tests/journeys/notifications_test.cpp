@@ -175,6 +175,30 @@ TEST_P(Walls, ALongThreadExpandsAndAnUndeliveredReplyStaysInItsBox)
 }
 ON_EVERY_PROFILE(Walls);
 
+TEST_F(Journey, AfterDeleteAllTouchesComeBackOnceTheEmptyListHasFadedIn)
+{
+    constexpr Millis fadedIn = 100ms + 100ms + 150ms; // out, a pause, and in again
+    constexpr Millis tapEvery = 50ms;
+    App app(rig, service, Profile::Phone, "ada");
+    openWalls(app).wait(5s);
+    const QPointF menuButton = app.reach("menu_button");
+    Owner watch;
+    std::optional<Millis> opened;
+    Millis cleared{};
+    app.context().menu.event.connect(watch, [&](const MenuEvent &event) {
+        if (event.kind == MenuEvent::Kind::WillShow && !opened)
+            opened = app.engine().clock.now() - cleared;
+    });
+    app.tapKey("delete").answer(app.text("clear_all"));
+    cleared = app.engine().clock.now();
+    while (!opened && app.engine().clock.now() - cleared < 2s)
+        app.tapAt(menuButton).wait(tapEvery - 2 * Clock::frame);
+    ASSERT_TRUE(opened) << "no tap opened the side menu";
+    EXPECT_GE(*opened, fadedIn) << "the side menu opened while the list was still fading";
+    EXPECT_LE(*opened, fadedIn + tapEvery + 2 * Clock::frame) << "the first tap after the fade-in opens it";
+    EXPECT_TRUE(app.shows(app.text("no_notifications_found")));
+}
+
 TEST_F(Journey, NewsWaitsUntilTheReplyBoxHasClosed)
 {
     App app(rig, service, Profile::Phone, "ada");

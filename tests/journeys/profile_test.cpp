@@ -171,12 +171,17 @@ TEST_F(OwnProfileOnAPhone, NothingCanBeTouchedFromTheChangedLoginUntilTheProfile
     fillRow(ada, "old_password", LocalService::password);
     fillRow(ada, "email", "lindgren@example.org");
     ada.tapKey("submit").answer(ada.text("ok"));
-    for (int tap = 0; tap < 4; ++tap) { // before the screen leaves by itself
-        ada.wait(100ms).tapAt(menuButton).wait(100ms);
-        EXPECT_TRUE(ada.findAll(ada.text("my_quizzes")).empty()) << "the side menu opened at tap " << tap + 1;
+    const auto hasShown = [&] { return ada.isOn(Screen::Profile) && !ada.engine().scenes.isChanging(); };
+    int taps = 0;
+    while (!hasShown() && taps < 40) { // the screen leaves by itself, and the profile slides in
+        ada.tapAt(menuButton).wait(100ms - 2 * Clock::frame);
+        ++taps;
+        ASSERT_TRUE(ada.findAll(ada.text("my_quizzes")).empty()) << "the side menu opened at tap " << taps;
     }
+    EXPECT_GE(taps, 12) << "a tap every 100 ms for the 500 ms pause and the 800 ms slide";
     ada.await(Screen::Profile);
     EXPECT_TRUE(ada.shows("lindgren@example.org"));
+    EXPECT_TRUE(ada.tapAt(menuButton).shows(ada.text("my_quizzes"))) << "the first tap once the profile shows";
 }
 
 TEST_F(Journey, TheChangeOfLoginHidesItsFieldsUnderTheHeaderAndWhileTheSideMenuIsOpen)

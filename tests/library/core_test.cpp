@@ -151,17 +151,19 @@ TEST(Blocker, AnIndicatorShownAgainWhileItFadesKeepsBlocking)
     EXPECT_TRUE(ui.extension.canChangeScene());
 }
 
-TEST(Blocker, AnIndicatorHiddenBeforeLeavingKeepsBlockingUntilTheSceneChangeEnds)
+TEST(Blocker, AShareHeldAcrossTheIndicatorsFadeKeepsBlockingUntilTheSceneChangeEnds)
 {
     Rig rig;
     Driver screen(rig);
     Ui ui(screen.engine());
     screen.engine().scenes.define("profile", [](Group &parent) -> Scene & { return parent.add<Scene>(); });
     ui.extension.setActivityIndicator(true);
-    ui.extension.hideActivityKeepingBlock();
+    TouchHold leaving = ui.extension.holdTouches();
+    ui.extension.setActivityIndicator(false);
     rig.wait(1s);
     EXPECT_TRUE(ui.extension.isBlocked() && !ui.extension.showsActivity());
-    ui.extension.gotoScene(Screen::Profile, {.time = 800ms});
+    ui.extension.gotoScene(Screen::Profile, {Effect::SlideDown, 800ms});
+    leaving.release();
     rig.wait(700ms);
     EXPECT_TRUE(ui.extension.isBlocked());
     rig.wait(200ms);
@@ -171,6 +173,71 @@ TEST(Blocker, AnIndicatorHiddenBeforeLeavingKeepsBlockingUntilTheSceneChangeEnds
     ui.extension.setActivityIndicator(false);
     rig.wait(250ms);
     EXPECT_TRUE(ui.extension.canChangeScene()) << "an indicator shown later releases as ever";
+}
+
+// Each part that keeps touches away holds a share of its own, and touches come back with the last share only.
+TEST(Blocker, NoPartLetsTouchesThroughWhileAnotherStillHoldsThem)
+{
+    Rig rig;
+    Driver screen(rig);
+    Ui ui(screen.engine());
+    Extension &extension = ui.extension;
+    auto &sheet = screen.engine().stage.root().add<Rect>({}, QRectF(0, 0, 100, 100), white);
+    const auto slide = [&](Millis time) { sheet.animate({.x = 100, .time = time, .block = true}); };
+
+    extension.block(true);
+    slide(100ms);
+    rig.wait(200ms);
+    EXPECT_TRUE(extension.isBlocked()) << "the end of a blocking slide keeps the screen's own share";
+    extension.block(false);
+    EXPECT_FALSE(extension.isBlocked());
+
+    extension.setActivityIndicator(true);
+    slide(100ms);
+    extension.block(true);
+    extension.block(false);
+    rig.wait(200ms);
+    EXPECT_TRUE(extension.isBlocked()) << "neither the screen nor a slide releases the indicator's share";
+    extension.setActivityIndicator(false);
+    rig.wait(100ms);
+    EXPECT_TRUE(extension.isBlocked()) << "the indicator holds until it has faded";
+    rig.wait(150ms);
+    EXPECT_FALSE(extension.isBlocked());
+
+    TouchHold first = extension.holdTouches();
+    TouchHold second = extension.holdTouches();
+    first = std::move(second);
+    EXPECT_TRUE(extension.isBlocked()) << "a share assigned over gives back the one it replaces, and only that";
+    first.release();
+    first.release();
+    EXPECT_FALSE(extension.isBlocked());
+}
+
+TEST(Blocker, ASceneChangeTakesOverTheScreensShareAndGivesItBackOnceItHasShown)
+{
+    Rig rig;
+    Driver screen(rig);
+    Ui ui(screen.engine());
+    Extension &extension = ui.extension;
+    for (const char *name : {"library", "profile"})
+        screen.engine().scenes.define(name, [](Group &parent) -> Scene & { return parent.add<Scene>(); });
+    extension.gotoScene(Screen::Library, {});
+    rig.wait(600ms);
+    ASSERT_FALSE(extension.isBlocked());
+
+    extension.block(true);
+    extension.gotoScene(Screen::Profile, {Effect::SlideDown, 800ms});
+    extension.block(false); // as the screen that hides releases the blocker
+    rig.wait(750ms);
+    EXPECT_TRUE(extension.isBlocked()) << "the change holds its own share while it slides";
+    rig.wait(100ms);
+    EXPECT_FALSE(extension.isBlocked()) << "the change gives the screen's share back with its own";
+
+    extension.gotoScene(Screen::Library, {});
+    rig.wait(400ms);
+    EXPECT_TRUE(extension.isBlocked()) << "a change that does not slide holds for its time";
+    rig.wait(150ms);
+    EXPECT_FALSE(extension.isBlocked());
 }
 
 TEST(Language, OnlyOurFourAreSpokenAndAnyOtherLanguageMeansEnglish)

@@ -302,6 +302,11 @@ Driver &Driver::wheel(QPointF point, double amount)
 Driver &Driver::type(const QString &text)
 {
     require([&] { return engine().stage.input().keyboardFocus() != nullptr; }, "something to take the keyboard");
+    return typeAtOnce(text);
+}
+
+Driver &Driver::typeAtOnce(const QString &text)
+{
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype from = 0; characters.toNextBoundary() > 0; from = characters.position()) {
         const QString character = text.mid(from, characters.position() - from);

@@ -67,6 +67,8 @@ public:
     Driver &wheel(QPointF point, double amount);
     /// Types into whatever has the keyboard, once something has; a line break is Return.
     Driver &type(const QString &text);
+    /// Types one character a frame from now on, as a quick typist does, whether or not anything has the keyboard yet.
+    Driver &typeAtOnce(const QString &text);
     Driver &press(int key, Qt::KeyboardModifiers modifiers = {});
     /// Taps the input with this placeholder or name and replaces its text.
     Driver &fill(const QString &label, const QString &text);

@@ -79,15 +79,23 @@ TEST_F(QuizClient, AQuizsMediaLieWhereTheEditorLooksForThem)
 QuizIndexPage indexOf(const QString &entries)
 {
     QuizIndexPage index;
-    for (const QString &entry : entries.split(' ', Qt::SkipEmptyParts))
+    // "b3:7" is quiz b, updated at 3 and taken 7 times; "#12" is the total. Each can be shown as a card.
+    for (const QString &entry : entries.split(' ', Qt::SkipEmptyParts)) {
+        if (entry.startsWith('#')) {
+            index.totalCount = entry.mid(1).toInt();
+            continue;
+        }
+        const QStringList parts = entry.mid(1).split(':');
         index.page.push_back({.id = entry.left(1),
-                              .title = "Quiz " + entry,
-                              .updatedAt = entry.mid(1).toInt(),
+                              .title = "Quiz " + entry.left(1),
+                              .updatedAt = parts[0].toInt(),
+                              .numberOfTakes = parts.value(1).toInt(),
                               .displayAuthor = {.displayName = "Ada"}});
+    }
     return index;
 }
 
-TEST_F(QuizClient, TheChannelHasChangedWhenItsNewestQuizHas)
+TEST_F(QuizClient, TheChannelHasChangedWhenAnyFetchedQuizHas)
 {
     const struct {
         std::optional<QString> old;
@@ -96,8 +104,12 @@ TEST_F(QuizClient, TheChannelHasChangedWhenItsNewestQuizHas)
         QString marked;
     } cases[]{
         {std::nullopt, "a1", true, false, ""},
-        {"a1 b1", "a1 c5", false, false, ""},
-        {"a2 b1", "b3 a2", true, true, ""},
+        {"a1 b1", "a1 c5", true, true, ""},
+        {"a1 b1:2 c1 #3", "a1 b1:2 #3", false, false, ""},
+        {"a1 b1:2", "a1 b1:3", true, true, ""},
+        {"a1 b1 #2", "a1 b1 #3", true, true, ""},
+        {"a1", "a1 b1", true, true, ""},
+        {"a2 b1", "b3 a2", true, true, "b"}, // a quiz that moved up is marked too
         {"a2 b1 c1", "a4 b3 d2 c1", true, true, "ab"},
         {"", "", true, true, ""},
         {"a1", "", true, true, ""},

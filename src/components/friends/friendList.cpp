@@ -59,6 +59,7 @@ void FriendList::close()
 {
     m_isOpen = false;
     m_visit.release();
+    m_arrival.release();
     m_rows.clear();
     m_view->content().clear();
     m_view->setOffset({});
@@ -143,12 +144,12 @@ void FriendList::showAtTop(FriendRow &row)
     std::rotate(m_rows.begin(), place, place + 1);
     shiftRows();
     row.setAlpha(0);
-    row.animate({.alpha = 1, .time = 100ms, .delay = 400ms, .block = true});
+    row.animate({.alpha = 1, .time = 100ms, .delay = 400ms, .block = true}, [this] { m_arrival.release(); });
 }
 
 void FriendList::insertFriendAtTop(const Friend &person)
 {
-    m_ui.extension.block(true);
+    m_arrival = m_ui.extension.holdTouches();
     clock().after(m_result ? 500ms : 0ms, m_visit, [this, person] { showAtTop(newFriendRow(person, 0)); });
 }
 
@@ -159,7 +160,7 @@ void FriendList::moveToTop(FriendRow &row)
         return scrollToTop([] {});
     }
     cache(row.person(), 0);
-    m_ui.extension.block(true);
+    m_arrival = m_ui.extension.holdTouches();
     row.fadeTo(0, 50ms);
     scrollToTop([this, person = row.person()] {
         clock().after(200ms, m_visit, [this, person] { showAtTop(newFriendRow(person, 0)); });

@@ -69,6 +69,7 @@ private:
     bool m_isOpen = false;
     bool m_isSearching = false;
     Owner m_visit;
+    TouchHold m_arrival; ///< from a friend's move to the top until the row has faded in there
     Owner m_search;
     Handle m_nextStep;
 };

@@ -25,7 +25,6 @@ InputFields::Manner InputFields::liveManner(const Ui &ui)
             .titleSize = device.pick({.phone = 45, .tablet = 36}),
             .descriptionSize = device.pick({.phone = 40, .tablet = 32}),
             .textAlpha = 0.8,
-            .focusDelay = device.isDesktop() ? 100ms : 800ms,
             .grows = device.isTablet() && !device.isDesktop(),
             .endsWithFocus = device.isMobile(), // on the desktop edition only the keyboard button ends typing
             .hintsDescription = !device.isDesktop()};
@@ -117,10 +116,9 @@ void InputFields::startTyping(TextInput &input)
     resizeDescription(grownDescriptionHeight, 300ms, 250ms);
     m_keyboardDown->animate({.alpha = 1, .time = 100ms, .delay = 400ms});
     typing.emit(true);
-    clock().after(m_manner.focusDelay, m_whileTyping, [this, &input] {
-        setEditable(true);
-        input.focus();
-    });
+    // The keyboard at once, so that not a key typed while the page slides up is lost; only the motion comes late.
+    setEditable(true);
+    input.focus();
 }
 
 void InputFields::endTyping()

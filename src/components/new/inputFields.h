@@ -33,7 +33,6 @@ protected:
         double titleSize;
         double descriptionSize;
         double textAlpha;
-        Millis focusDelay;     ///< leaves the page the time to slide up
         bool grows;            ///< the description's box is taller while typing
         bool endsWithFocus;    ///< typing ends when neither field has the keyboard
         bool hintsDescription; ///< the description shows its placeholder also while typing

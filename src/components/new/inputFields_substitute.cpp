@@ -9,7 +9,6 @@ SubstituteInputFields::SubstituteInputFields(Group &parent, Ui &ui)
                    .titleSize = 34,
                    .descriptionSize = 32,
                    .textAlpha = 0.7,
-                   .focusDelay = 500ms,
                    .grows = false,
                    .endsWithFocus = false,
                    .hintsDescription = true})

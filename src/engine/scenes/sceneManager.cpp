@@ -87,6 +87,11 @@ void SceneManager::runQueued()
     m_isBusy = false;
 }
 
+bool SceneManager::slides(const QString &name, const SceneChange &change) const
+{
+    return change.effect != Effect::None && m_shown && name != m_current;
+}
+
 void SceneManager::run(const QString &name, SceneChange change)
 {
     const Ref<Scene> leaving = m_shown;
@@ -109,7 +114,7 @@ void SceneManager::run(const QString &name, SceneChange change)
             leaving->remove();
     };
 
-    const bool slides = change.effect != Effect::None && leaving && name != m_current;
+    const bool slides = this->slides(name, change);
     if (name != m_current)
         m_previous = std::exchange(m_current, name);
     if (!slides)

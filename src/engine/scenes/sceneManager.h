@@ -69,6 +69,9 @@ public:
     /// Drops a kept scene. One that is on screen goes as soon as it has hidden.
     void removeScene(const QString &name);
 
+    /// Whether a change to this scene, asked for now, would slide: not to the scene on screen, nor as the first.
+    bool slides(const QString &name, const SceneChange &change) const;
+
     Scene *scene(const QString &name) const;
     const QString &currentName() const { return m_current; }
     const QString &previousName() const { return m_previous; }

@@ -79,6 +79,7 @@ void MyChannelScene::edit(const Quiz &fetched)
             return openEditor(fetched);
         app.storage.deleteQuiz(fetched.id);
         ui.extension.setActivityIndicator(false);
+        ui.extension.block(false);
         ui.dialogs.alert("alert_notice", "alert_unknown_error_try_again");
     });
 }
@@ -151,10 +152,10 @@ void MyChannelScene::deleteQuiz()
 {
     if (!m_sheetCard)
         return;
-    ui.extension.block(true);
+    m_removal = ui.extension.holdTouches();
     app.ws.quiz.deleteQuiz(m_sheetCard->data.id, *this, [this, id = m_sheetCard->data.id](ws::Deletion outcome) {
         if (outcome == ws::Deletion::Failed)
-            return ui.extension.block(false);
+            return m_removal.release();
         app.analytics.track("Deleted Quiz");
         app.storage.deleteQuiz(id);
         after(600ms, [this] { ui.sfx.play(Sound::thrash); });
@@ -165,40 +166,57 @@ void MyChannelScene::deleteQuiz()
 void MyChannelScene::removeEntry(const QString &id)
 {
     if (!m_index || !m_list)
-        return;
+        return m_removal.release();
     const auto found = std::ranges::find(m_index->page, id, &QuizSummary::id);
     if (found == m_index->page.end())
-        return;
+        return m_removal.release();
     const auto position = std::size_t(found - m_index->page.begin());
 
-    // On phones the next card glides up into the deleted one's place, where the rebuilt list will have it; tablets
-    // let the list fade out where it stands.
+    // On phones the next card glides up into the deleted one's place, where the rebuilt list will have it, but never
+    // past the list's end; after the last card nothing glides. Tablets let the list fade out where it stands.
     const bool isTablet = device().isTablet();
-    const QPointF target = isTablet ? m_list->offset() : m_list->offsetOf(position + 1) + removalNudge;
+    const bool glides = !isTablet && position + 1 < m_list->cards().size();
+    const double from = m_list->offset().y();
+    const double target =
+        glides ? std::max(m_list->offsetOf(position + 1).y() + removalNudge.y(), m_list->endOffset().y()) : from;
+    // Where the rebuilt list, one card shorter, shows what the glide has brought to the screen.
+    const double rebuilt = isTablet ? 0 : glides ? target + pitchOf(position) : from;
     const Millis glide = isTablet ? tabletRemovalGlide : phoneRemovalGlide;
-    ui.extension.block(true);
+    m_removal = ui.extension.holdTouches();
     if (isTablet)
         m_list->fadeTo(0, glide);
-    m_list->after(removalPause, [list = m_list.get(), target, glide] { list->scrollTo(target, glide); });
-    // Timed by the scene rather than by the glide, so that touches come back even if the list is replaced meanwhile.
-    after(removalPause + glide, [this, id, position] { rebuildWithout(id, position); });
+    // The scene drives the glide, so that its end comes also when the list is replaced meanwhile.
+    const auto step = [list = m_list, from, target](double progress) {
+        if (list)
+            list->setOffset({0, std::lerp(from, target, progress)});
+    };
+    clock().tween(*this, {.time = glides || isTablet ? glide : 0ms,
+                          .delay = removalPause,
+                          .easing = Easing::OutQuad,
+                          .onStep = step,
+                          .onComplete = [this, id, rebuilt] { rebuildWithout(id, rebuilt); }});
 }
 
-void MyChannelScene::rebuildWithout(const QString &id, std::size_t position)
+double MyChannelScene::pitchOf(std::size_t position) const
+{
+    return m_list->offsetOf(position).y() - m_list->offsetOf(position + 1).y();
+}
+
+void MyChannelScene::rebuildWithout(const QString &id, double offset)
 {
     if (!m_index)
-        return ui.extension.block(false);
+        return m_removal.release();
+    // Taken once the glide has ended, at the very place where the window shows the list now.
     coverWithSnapshot();
     m_index->totalCount -= int(std::erase_if(m_index->page, [&](const QuizSummary &entry) { return entry.id == id; }));
     // Quizzes of a school or a class are in the library too, so any deletion asks it to load again.
     app.storage.updateQuizIndex = true;
-    const bool isTablet = device().isTablet();
-    buildList(isTablet || !m_list ? 0 : m_list->offsetOf(position).y() + removalNudge.y());
+    buildList(offset);
     m_list->setAlpha(0);
     app.storage.saveIndex(*m_index);
-    after(isTablet ? tabletUnveiling : phoneUnveiling, [this] {
+    after(device().isTablet() ? tabletUnveiling : phoneUnveiling, [this] {
         removeSnapshot();
-        ui.extension.block(false);
+        m_removal.release();
         if (m_list)
             m_list->fadeTo(1, 150ms);
     });

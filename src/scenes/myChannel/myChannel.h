@@ -40,7 +40,9 @@ private:
     void showVisibility(QuizCard &card, std::optional<Visibility> visibility);
     void deleteQuiz();
     void removeEntry(const QString &id);
-    void rebuildWithout(const QString &id, std::size_t position);
+    /// The distance from the card at this position to the next one, as list offsets.
+    double pitchOf(std::size_t position) const;
+    void rebuildWithout(const QString &id, double offset);
     void presentPublished();
 
     Text &m_emptyText;
@@ -56,6 +58,7 @@ private:
     QString m_shouldPublish;
     bool m_isPaging = false;
     Owner m_paging;
+    TouchHold m_removal; ///< from a deletion's start until the rebuilt list shows
 };
 
 } // namespace vindolo

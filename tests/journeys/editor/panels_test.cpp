@@ -188,7 +188,7 @@ TEST_P(Editing, IconsAndTheCredit)
     EXPECT_FALSE(page.surface.topmost(Kind::Tag));
     EXPECT_FALSE(app.engine().stage.input().keyboardFocus()) << "a blank Return lets go of the keyboard";
     app.fill("credit field", "Bo").snap("editor-credit");
-    app.tapKey("save").tap("tag").type(" Madsen\n");
+    app.tapKey("save").tap("tag").typeAtOnce(" Madsen\n"); // the field has the keyboard as soon as it opens
     EXPECT_EQ(app.outside.spoken.contains("Bo Madsen"), !app.device().isDesktop());
     EXPECT_EQ(page.top<CreditCaption>(Kind::Tag).text(), "Bo Madsen");
     EXPECT_THAT(page.top(Kind::Tag).boundsInParent().bottomLeft(), IsNear(QPointF(-392, 217)));

@@ -13,7 +13,6 @@ constexpr double fontSize = 22;
 constexpr double smallestFontSize = 17; // a longer credit wraps onto more lines instead
 constexpr double addButtonRoom = 110;   // the host's add button stands in the bottom-right corner
 constexpr double switchRoom = 80;       // and its switch in the top-left one, which a long credit stays below
-constexpr auto focusDelay = 300ms;      // once the plate has begun to fade in
 constexpr QChar ellipsis(0x2026);
 
 /// Cuts a wrapped text to as many lines, ending in an ellipsis where it had more.
@@ -76,7 +75,7 @@ CreditEditor::CreditEditor(Group &parent, Ui &ui, QSizeF size, const QString &te
                    withAlpha(controls::buttonFill, 0.8)})
 {
     m_field.setText(text);
-    clock().after(focusDelay, m_whileOpen, [this] { m_field.focus(); });
+    m_field.focus(); // at once, while the plate fades in, so that no key typed meanwhile is lost
 }
 
 // Return saves as the button does (voice-over reads the field back by itself), and then lets go of the keyboard, also
