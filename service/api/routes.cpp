@@ -120,8 +120,13 @@ void mount(Service &service)
                                  [&service, &route](const Request &request) { return serve(service, route, request); });
             continue;
         }
+        // A copy of a sign-in that was answered gets that answer again without a second check of the password, which
+        // may have been changed in the meantime by the request that followed the sign-in.
         service.router().addDeferred(
             route.method, path, [&service, &route](const Request &request, const Responder &responder) {
+                Call call(service, request);
+                if (auto kept = keptAnswer(call, request, {}))
+                    return responder.send(*kept);
                 users::checkPassword(service, request, responder, [&service, &route, request, responder] {
                     answerSafely(responder, [&] { responder.send(serve(service, route, request)); });
                 });
