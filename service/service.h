@@ -5,6 +5,8 @@
 #include "core/editorial.h"
 #include "core/media.h"
 #include "core/outside.h"
+#include "core/password_checks.h"
+#include "core/sign_in_guard.h"
 #include "core/style_sheets.h"
 #include "http/router.h"
 
@@ -27,6 +29,8 @@ public:
     Media &media() { return m_media; }
     StyleSheets &styleSheets() { return m_styleSheets; }
     Outside &outside() { return m_outside; }
+    SignInGuard &signInGuard() { return m_signInGuard; }
+    PasswordChecks &passwordChecks() { return m_passwordChecks; }
     Router &router() { return m_router; }
 
     /// Handles a request without a socket; the route must answer at once. When the request has no origin, addresses in
@@ -45,7 +49,9 @@ private:
     Media m_media;
     StyleSheets m_styleSheets;
     Outside m_outside;
+    SignInGuard m_signInGuard;
     Router m_router;
+    PasswordChecks m_passwordChecks; // last, so that no check answers into a service that is going
 };
 
 } // namespace vindolo::service

@@ -26,6 +26,7 @@ struct Route {
     QJsonValue (*handler)(Call &);
     int status = 200;
     Access access = Access::SignedIn;
+    bool checksPassword = false; ///< the handler runs once `users::checkPassword` has passed
 };
 
 constexpr int ok = 200;
@@ -36,7 +37,7 @@ constexpr Route routes[] = {
     {"GET", "users/names/:name/available", users::nameAvailable, ok, Access::Anyone},
     {"GET", "users/emails/:email/available", users::emailAvailable, ok, Access::Anyone},
     {"POST", "users/sign_up", users::signUp, created, Access::Anyone},
-    {"POST", "users/sign_in", users::signIn, created, Access::Anyone},
+    {"POST", "users/sign_in", users::signIn, created, Access::Anyone, true},
     {"GET", "users/current", users::current, ok, Access::Anyone},
     {"POST", "users/current", users::update},
     {"POST", "users/device_token/:token", users::registerDevice},
@@ -113,8 +114,23 @@ Response serve(Service &service, const Route &route, const Request &request)
 void mount(Service &service)
 {
     for (const Route &route : routes) {
-        service.router().add(route.method, QString(apiPrefix) + route.path,
-                             [&service, &route](const Request &request) { return serve(service, route, request); });
+        const QString path = QString(apiPrefix) + route.path;
+        if (!route.checksPassword) {
+            service.router().add(route.method, path,
+                                 [&service, &route](const Request &request) { return serve(service, route, request); });
+            continue;
+        }
+        // A copy of a sign-in that was answered gets that answer again without a second check of the password, which
+        // may have been changed in the meantime by the request that followed the sign-in.
+        service.router().addDeferred(
+            route.method, path, [&service, &route](const Request &request, const Responder &responder) {
+                Call call(service, request);
+                if (auto kept = keptAnswer(call, request, {}))
+                    return responder.send(*kept);
+                users::checkPassword(service, request, responder, [&service, &route, request, responder] {
+                    answerSafely(responder, [&] { responder.send(serve(service, route, request)); });
+                });
+            });
     }
 }
 

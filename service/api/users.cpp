@@ -3,6 +3,13 @@
 namespace vindolo::service::api::users {
 namespace {
 
+constexpr int tooManyRequests = 429;
+
+Refusal unknownCredentials()
+{
+    return {401, "Unknown user name or password."};
+}
+
 constexpr Field profileFields[] = {
     {"display_name", Type::Text, false},
     {"language_code"},
@@ -98,13 +105,37 @@ QJsonValue signUp(Call &call)
                   {.username = user.text("username"), .email = user.text("email"), .password = user.text("password")}));
 }
 
+void checkPassword(Service &service, const Request &request, const Responder &responder,
+                   const std::function<void()> &passed)
+{
+    const Fields credentials = Call(service, request).body();
+    const QString username = credentials.required("username", Type::Text).toString().toLower();
+    const QString password = credentials.required("password", Type::Text).toString();
+    SignInGuard &guard = service.signInGuard();
+    if (const qint64 wait = guard.admit(username, request.peer, service.clock().now()); wait > 0) {
+        Response refusal = Response::error(tooManyRequests, "Too many failed sign-ins. Please try again later.");
+        refusal.headers.append({"Retry-After", QByteArray::number((wait + 999) / 1000)});
+        return responder.send(refusal);
+    }
+    const auto user = service.accounts().byUsername(username);
+    const QString hash = user ? user->text("password_hash") : QString();
+    service.passwordChecks().check(hash, password,
+                                   [&service, username, peer = request.peer, responder, passed](bool matches) {
+                                       service.signInGuard().settle(username, peer, matches, service.clock().now());
+                                       if (!responder.waiting())
+                                           return;
+                                       if (matches)
+                                           passed();
+                                       else
+                                           responder.send(unknownCredentials().response());
+                                   });
+}
+
 QJsonValue signIn(Call &call)
 {
-    const Fields credentials = call.body();
-    const auto user = call.accounts().byCredentials(credentials.required("username", Type::Text).toString(),
-                                                    credentials.required("password", Type::Text).toString());
+    const auto user = call.accounts().byUsername(call.body().required("username", Type::Text).toString());
     if (!user)
-        throw Refusal(401, "Unknown user name or password.");
+        throw unknownCredentials();
     return signedIn(call, user->id());
 }
 

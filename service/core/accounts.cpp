@@ -108,12 +108,6 @@ std::optional<Row> Accounts::byToken(const QString &token)
                     {secrets::digest(token)});
 }
 
-std::optional<Row> Accounts::byCredentials(const QString &username, const QString &password)
-{
-    const auto user = byUsername(username);
-    return user && secrets::passwordMatches(user->text("password_hash"), password) ? user : std::nullopt;
-}
-
 QString Accounts::freeUsername(const QString &wanted)
 {
     return freeValue("username", wanted.toLower());

@@ -46,7 +46,6 @@ public:
     std::optional<Row> byEmail(const QString &email);
     std::optional<Row> byProvider(const QString &providerName, const QString &providedId);
     std::optional<Row> byToken(const QString &token);
-    std::optional<Row> byCredentials(const QString &username, const QString &password);
     /// The wanted user name, numbered when it is taken.
     QString freeUsername(const QString &wanted);
 

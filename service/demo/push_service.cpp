@@ -12,6 +12,7 @@ namespace {
 constexpr int maxWaitSeconds = 25;
 constexpr int maxMailboxes = 1000;
 constexpr int maxNotifications = 50;
+constexpr int mailboxNameDigits = 8; // so that a cursor from before a restart acknowledges nothing
 
 Response registerDevice(const Request &request)
 {
@@ -22,7 +23,7 @@ Response registerDevice(const Request &request)
 
 } // namespace
 
-PushService::Mailbox::Mailbox()
+PushService::Mailbox::Mailbox() : name(secrets::randomHex(mailboxNameDigits))
 {
     patience.setSingleShot(true);
     patience.callOnTimeout([this] { flush(); });
@@ -33,8 +34,22 @@ void PushService::Mailbox::flush()
     patience.stop();
     // Taken out first, since answering may bring the connection's next poll.
     const auto answered = std::exchange(poll, std::nullopt);
-    if (answered && answered->waiting())
-        answered->send(Response::json(QJsonObject{{"notifications", std::exchange(notifications, {})}}));
+    if (!answered || !answered->waiting())
+        return;
+    const QString cursor = name + ':' + QString::number(delivered);
+    answered->send(Response::json(QJsonObject{
+        {"notifications", pollTakes ? std::exchange(notifications, {}) : notifications}, {"cursor", cursor}}));
+}
+
+void PushService::Mailbox::acknowledge(const QString &cursor)
+{
+    bool isNumber = false;
+    const qint64 last = cursor.section(':', 1).toLongLong(&isNumber);
+    if (cursor.section(':', 0, 0) != name || !isNumber)
+        return;
+    const qint64 kept = std::clamp<qint64>(delivered - last, 0, notifications.size());
+    while (notifications.size() > kept)
+        notifications.removeFirst();
 }
 
 PushService::PushService(Service &service) : m_mailboxes(maxMailboxes)
@@ -57,6 +72,7 @@ void PushService::deliver(const PushMessage &message)
     Mailbox &box = mailbox(message.deviceToken);
     box.notifications.append(
         QJsonObject{{"alert", message.alert}, {"badge", message.badge}, {"custom", message.custom}});
+    ++box.delivered;
     if (box.notifications.size() > maxNotifications)
         box.notifications.removeFirst();
     box.flush();
@@ -68,6 +84,8 @@ void PushService::poll(const Request &request, const Responder &responder)
         request.query.has("wait") ? std::clamp(request.query.value("wait").toInt(), 0, maxWaitSeconds) : maxWaitSeconds;
     Mailbox &box = mailbox(request.params["token"]);
     box.flush(); // a device has one poll at a time
+    box.pollTakes = !request.query.has("cursor");
+    box.acknowledge(request.query.value("cursor"));
     box.poll = responder;
     if (box.notifications.isEmpty() && seconds > 0)
         box.patience.start(std::chrono::seconds(seconds));

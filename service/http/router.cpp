@@ -51,10 +51,10 @@ void Router::addDeferred(const QByteArray &method, const QString &pattern, Defer
     m_routes.push_back({method, segmentsOf(pattern), std::move(handler)});
 }
 
-void Router::dispatch(Request request, const Responder &responder) const
+void answerSafely(const Responder &responder, const std::function<void()> &work)
 {
     try {
-        find(request).handler(request, responder);
+        work();
     } catch (const Refusal &refusal) {
         responder.send(refusal.response());
     } catch (const std::exception &failure) {
@@ -62,6 +62,11 @@ void Router::dispatch(Request request, const Responder &responder) const
         qWarning("A request failed: %s", failure.what());
         responder.send(Response::error(500, "The service could not handle the request."));
     }
+}
+
+void Router::dispatch(Request request, const Responder &responder) const
+{
+    answerSafely(responder, [&] { find(request).handler(request, responder); });
 }
 
 const Router::Route &Router::find(Request &request) const

@@ -16,6 +16,10 @@ struct Responder {
     std::function<bool()> waiting;
 };
 
+/// Runs a handler's work, and answers with an error response for what it throws. For the later part of a deferred
+/// handler, which runs outside `Router::dispatch`.
+void answerSafely(const Responder &responder, const std::function<void()> &work);
+
 class Router {
 public:
     using Handler = std::function<Response(const Request &)>;

@@ -62,6 +62,7 @@ private:
     {
         if (request.origin.isEmpty())
             request.origin = m_origin;
+        request.peer = m_socket.peerAddress().toString();
         const bool keepAlive = request.headers.value("connection").toLower() != "close";
         const bool withBody = request.method != "HEAD";
         const auto waiting = [self = QPointer(this), turn = ++m_received] {

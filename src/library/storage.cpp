@@ -21,6 +21,13 @@ QStringList mediaOf(const std::optional<Canvas> &canvas)
     }
     return addresses;
 }
+
+/// What a card of the channel needs: an id to open or delete the quiz by, a title, and an author.
+bool isUsableIndexEntry(const QJsonValue &entry)
+{
+    return !entry["_id"].toString().isEmpty() && entry["title"].isString()
+           && entry["display_author"]["display_name"].isString();
+}
 } // namespace
 
 Storage::Storage(Engine &engine)
@@ -106,16 +113,23 @@ void Storage::renameResourceFile(const QString &quizId, const QString &oldName, 
 
 std::optional<QuizIndexPage> Storage::loadIndex() const
 {
-    const QJsonValue stored = json::decode(m_engine.files.read(channelIndexFile(user().id)).value_or(QByteArray()));
-    auto index = fromJson<QuizIndexPage>(stored);
-    if (!index)
-        return std::nullopt;
-    // An entry without an id cannot be shown, opened or deleted. A page that held entries and kept none of them is as
-    // damaged as a missing file, so the channel asks for it again.
-    std::erase_if(index->page, [](const QuizSummary &entry) { return entry.id.isEmpty(); });
-    if (index->page.empty() && !stored.toObject().value("page").toArray().isEmpty())
-        return std::nullopt;
-    return index;
+    QJsonValue stored = json::decode(m_engine.files.read(channelIndexFile(user().id)).value_or(QByteArray()));
+    // An entry without an id cannot be opened or deleted, and one without a title or an author cannot be shown as a
+    // card. A page that held entries and kept none of them is as damaged as a missing file, so the channel asks for it
+    // again.
+    if (const QJsonArray entries = stored["page"].toArray(); !entries.isEmpty()) {
+        QJsonArray usable;
+        for (const QJsonValue &entry : entries) {
+            if (isUsableIndexEntry(entry))
+                usable.append(entry);
+        }
+        if (usable.isEmpty())
+            return std::nullopt;
+        QJsonObject kept = stored.toObject();
+        kept["page"] = usable;
+        stored = kept;
+    }
+    return fromJson<QuizIndexPage>(stored);
 }
 
 bool Storage::saveIndex(const QuizIndexPage &index)

@@ -71,6 +71,9 @@ void Connect::login(const Credentials &credentials, Owner &owner, const Reply<Us
             QString message = refusalOf(response);
             if (!message.isEmpty() && response.status == status::unauthorized)
                 message = m_frame.ui.text("unknown_username_or_password");
+            // After a few wrong passwords the service refuses for a while, whatever the password.
+            if (response.status == status::tooManyRequests)
+                message = m_frame.ui.text("too_many_sign_ins");
             refuse(response.hasReply(), message, "alert_unknown_error", owner, done);
         });
 }
@@ -119,6 +122,7 @@ void Connect::exchangeShortLivedToken(const QString &token, Owner &owner, const 
         .query("vd_redirect_uri", m_frame.ui.engine.settings.value("webSite"))
         .query("short_lived_token", token)
         .anonymous()
+        .once() // the token is spent by the first copy, and a second would be refused
         .report(Report::Silent)
         .send(owner, done);
 }

@@ -102,6 +102,12 @@ Request &Request::onProgress(std::function<void(qint64, qint64)> progressed)
     return *this;
 }
 
+Request &Request::once()
+{
+    m_request.sendsOnce = true;
+    return *this;
+}
+
 Request &Request::report(Report family, Action first)
 {
     m_report = family;

@@ -67,6 +67,8 @@ public:
     Request &header(const QByteArray &name, const QByteArray &value);
     Request &timeout(Millis time);
     Request &onProgress(std::function<void(qint64, qint64)> progressed);
+    /// For a GET that spends something on the service, so that a lost answer is not followed by a second copy.
+    Request &once();
 
     /// Standard unless this says otherwise. `first` runs before a failure is reported.
     Request &report(Report family, Action first = {});

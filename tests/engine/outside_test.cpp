@@ -109,7 +109,47 @@ TEST_F(Platform, ARequestThatIsNotSafeToRepeatGoesOutOnceWhenItsConnectionCloses
         EXPECT_EQ(sendOnce({.method = method}), 1) << method << " without a body";
     }
     EXPECT_EQ(sendOnce(jsonRequest("GET", {}, {{"query", "owls"}})), 1) << "a GET that carries a body";
-    EXPECT_GE(sendOnce({}), 1) << "a plain GET may be tried again";
+    EXPECT_EQ(sendOnce({.sendsOnce = true}), 1) << "a GET that changes the service";
+    EXPECT_EQ(sendOnce({}), 2) << "a plain GET is sent again";
+}
+
+TEST_F(Platform, ARedirectedRequestArrivesOnceAtTheNewAddress)
+{
+    struct Row {
+        int status;
+        const char *method;
+        QByteArray arrivesAs;
+        QByteArray bodyThere;
+    };
+    const QByteArray body = R"({"title":"Owls"})";
+    const Row rows[] = {
+        {307, "POST", "POST", body}, {308, "POST", "POST", body}, {307, "PUT", "PUT", body},  {308, "PUT", "PUT", body},
+        {303, "POST", "GET", {}},    {302, "PUT", "GET", {}},     {301, "DELETE", "GET", {}},
+    };
+    server.on("/new", {201, "{}"});
+    const auto send = [&](HttpRequest request) {
+        std::optional<HttpResponse> result;
+        engine.http.send(std::move(request), owner, [&](const HttpResponse &response) { result = response; });
+        EXPECT_TRUE(rig.until([&] { return result.has_value(); }, 31s));
+        rig.wait(500ms); // a repeat would come now
+        return result.value_or(HttpResponse());
+    };
+    for (const Row &row : rows) {
+        server.on("/old", {.status = row.status, .headers = {{"Location", "/new?a=1"}}});
+        server.received.clear();
+        const HttpResponse response = send(jsonRequest(row.method, server.origin() + "/old", {{"title", "Owls"}}));
+        EXPECT_EQ(response.status, 201) << row.status << ' ' << row.method;
+        ASSERT_EQ(server.received.size(), 2) << row.status << ' ' << row.method;
+        EXPECT_EQ(server.received[0].target, "/old");
+        EXPECT_EQ(server.received[1].method, row.arrivesAs);
+        EXPECT_EQ(server.received[1].target, "/new?a=1");
+        EXPECT_EQ(server.received[1].body, row.bodyThere) << row.status << ' ' << row.method;
+    }
+
+    server.on("/loop", {.status = 307, .headers = {{"Location", "/loop"}}});
+    server.received.clear();
+    EXPECT_EQ(send(jsonRequest("POST", server.origin() + "/loop", {})).error, HttpResponse::Error::Redirect);
+    EXPECT_EQ(server.received.size(), 6) << "the first try and five redirects";
 }
 
 TEST_F(Platform, OnlyHarmlessAddressesAreOpened)

@@ -325,8 +325,13 @@ TEST_F(Journey, ADamagedChannelIndexIsFetchedAgainAndItsUnusableEntriesAreLeftOu
         ASSERT_TRUE(app.engine().files.write(index, json::encode(QJsonObject{{"page", page}, {"total_count", 2}})));
     };
 
-    for (const QJsonValue &page :
-         {QJsonValue(QJsonArray{ghost}), QJsonValue(QJsonArray{7, "Ghost"}), QJsonValue(ghost), QJsonValue("Ghost")}) {
+    const QJsonObject untitled{
+        {"_id", "kc8mag"}, {"title", 7}, {"display_author", QJsonObject{{"display_name", "Ada"}}}};
+    const QJsonObject bare{{"_id", "kc8mag"}};
+    const QJsonObject anonymous{{"_id", "kc8mag"}, {"title", "Ghost"}};
+    for (const QJsonValue &page : {QJsonValue(QJsonArray{ghost}), QJsonValue(QJsonArray{7, "Ghost"}), QJsonValue(ghost),
+                                   QJsonValue("Ghost"), QJsonValue(QJsonArray{untitled}), QJsonValue(QJsonArray{bare}),
+                                   QJsonValue(QJsonArray{anonymous}), QJsonValue(QJsonArray{bare, untitled})}) {
         storeIndex(page);
         const qsizetype fetches = app.sent("GET", "me/quizzes").size();
         openChannel(app).wait(2s);
@@ -336,7 +341,7 @@ TEST_F(Journey, ADamagedChannelIndexIsFetchedAgainAndItsUnusableEntriesAreLeftOu
         app.start().await(Screen::Library);
     }
 
-    storeIndex(QJsonArray{ghost, stored["page"][0]});
+    storeIndex(QJsonArray{ghost, bare, untitled, stored["page"][0]});
     const QString kept = stored["page"][0]["title"].toString();
     const qsizetype fetches = app.sent("GET", "me/quizzes").size();
     openChannel(app).wait(2s);

@@ -73,6 +73,22 @@ TEST_F(Journey, AWrongPasswordLeavesTheFormReadyForAnotherTry)
     EXPECT_TRUE(app.shows("Ada Lindgren"));
 }
 
+TEST_F(Journey, AfterAFewWrongPasswordsAnAccountWaitsAndOthersStillSignIn)
+{
+    App app(rig, service, Profile::Phone);
+    app.start().await(Screen::Login);
+    for (int time = 0; time < 5; ++time) {
+        app.fill(app.text("username"), "bo").fill(app.text("password"), "wrong\n");
+        EXPECT_EQ(app.alert().message, app.text("unknown_username_or_password"));
+        app.answer(app.text("ok"));
+    }
+    app.fill(app.text("username"), "bo").fill(app.text("password"), QString(LocalService::password) + '\n');
+    EXPECT_EQ(app.alert().message, app.text("too_many_sign_ins")) << "the right password too, for a while";
+    app.snap("login-tooManySignIns").answer(app.text("ok"));
+    app.signIn("ada");
+    EXPECT_TRUE(app.shows("Ada Lindgren"));
+}
+
 TEST_F(Journey, ASignInWhoseConnectionClosesGoesOutOnceAndCanBeTriedAgain)
 {
     ScriptedServer faults(rig);

@@ -1,11 +1,16 @@
 #include "rig.h"
 
+#include "core/sign_in_guard.h"
+
 #include <QDirIterator>
+#include <QTcpSocket>
 
 namespace vindolo::service::test {
 namespace {
 
 using namespace testing;
+
+constexpr int patienceMs = 30'000;
 
 constexpr auto adaSignsUp = "{'user': {'username': 'Ada L', 'email': 'Ada@Example.org', 'password': 'first secret'}}";
 
@@ -13,6 +18,12 @@ Reply signIn(Program &program, const QString &password)
 {
     return program.nobody().attempt("POST", "users/sign_in.json",
                                     "{'username': 'ADA l', 'password': '" + password + "'}");
+}
+
+Reply signInAs(Program &program, const QString &name, const QString &password)
+{
+    return program.nobody().attempt("POST", "users/sign_in.json",
+                                    "{'username': '" + name + "', 'password': '" + password + "'}");
 }
 
 TEST(Accounts, SignUpSignInAndChangeOfLogin)
@@ -104,6 +115,115 @@ TEST(Accounts, ASocialSignInNeedsTheNetworksWordAndToleratesATakenName)
     EXPECT_EQ(updated["username"], "bo berg2");
     EXPECT_EQ(updated["display_name"], "Bo Berg");
     EXPECT_EQ(updated["email"], "bo@example.org");
+}
+
+TEST(SignIns, OtherCallersAreAnsweredWhilePasswordsAreChecked)
+{
+    Program program;
+    const QStringList names{"ada", "bo", "cy", "di"};
+    for (const QString &name : names)
+        program.addUser({.username = name, .password = "right one"});
+    const auto connected = [port = QUrl(program.origin()).port()](const QByteArray &request) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, quint16(port));
+        socket->write(request);
+        EXPECT_TRUE(socket->waitForBytesWritten());
+        return socket;
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> guesses;
+    for (int i = 0; i < 4 * names.size(); ++i) {
+        const QByteArray body =
+            QString(R"({"username": "%1", "password": "wrong %2"})").arg(names[i % names.size()]).arg(i).toUtf8();
+        guesses.push_back(connected("POST /api/v1/users/sign_in.json HTTP/1.1\r\nContent-Length: "
+                                    + QByteArray::number(body.size()) + "\r\n\r\n" + body));
+    }
+    const auto other = connected("GET /api/v1/users/names/eve/available.json HTTP/1.1\r\n\r\n");
+    QByteArray answer;
+    while (!answer.endsWith('}') && other->waitForReadyRead(patienceMs))
+        answer += other->readAll();
+    EXPECT_THAT(answer.toStdString(), HasSubstr(R"({"status":true})"));
+    const auto answeredFirst = std::ranges::count_if(guesses, [](auto &guess) { return guess->waitForReadyRead(0); });
+    EXPECT_LT(answeredFirst, std::ssize(guesses) / 2) << "the other caller waited for the password checks";
+
+    for (const auto &guess : guesses) {
+        QByteArray refusal = guess->readAll();
+        while (!refusal.endsWith('}') && guess->waitForReadyRead(patienceMs))
+            refusal += guess->readAll();
+        EXPECT_TRUE(refusal.startsWith("HTTP/1.1 401 ")) << refusal.toStdString();
+    }
+}
+
+TEST(SignIns, FailuresLockTheAccountAndThenTheAddressForAWhile)
+{
+    Program program;
+    for (const char *name : {"ada", "bo", "cy", "di", "eve"})
+        program.addUser({.username = name, .password = "right one"});
+    const struct {
+        const char *name;
+        const char *password;
+        int times;
+        int status;
+        QByteArray retryAfter = {};
+    } rows[]{
+        {"ada", "wrong", 4, 401},
+        {"ada", "right one", 1, 201}, // forgets the account's failures
+        {"ada", "wrong", 5, 401},
+        {"ada", "right one", 1, 429, "60"}, // the account is locked, for the right password too
+        {"bo", "right one", 1, 201},        // and no other
+        {"bo", "wrong", 4, 401},
+        {"cy", "wrong", 4, 401},
+        {"di", "wrong", 3, 401},            // the address's twentieth failure
+        {"eve", "right one", 1, 429, "60"}, // locks the address
+    };
+    for (const auto &row : rows) {
+        for (int time = 0; time < row.times; ++time) {
+            const Reply reply = signInAs(program, row.name, row.password);
+            EXPECT_EQ(reply.status, row.status) << row.name << ' ' << row.password << ' ' << time;
+            EXPECT_EQ(reply.headers.value("retry-after"), row.retryAfter) << row.name;
+        }
+    }
+    EXPECT_EQ(signInAs(program, "eve", "right one")["error"]["message"],
+              "Too many failed sign-ins. Please try again later.");
+}
+
+TEST(SignIns, EachLockOfAnAccountLastsTwiceAsLongAsTheOneBefore)
+{
+    SignInGuard guard({.failuresPerAccount = 2,
+                       .failuresPerAddress = 100,
+                       .windowMs = 1000,
+                       .firstLockMs = 10'000,
+                       .longestLockMs = 25'000});
+    qint64 now = 0;
+    const auto fail = [&] {
+        EXPECT_EQ(guard.admit("ada", "a", now), 0);
+        guard.settle("ada", "a", false, now);
+    };
+    fail();
+    fail();
+    EXPECT_EQ(guard.admit("ada", "b", now), 10'000) << "from any address";
+    EXPECT_EQ(guard.admit("bo", "a", now), 0) << "only that account";
+    guard.settle("bo", "a", true, now);
+    now += 10'000;
+    fail();
+    fail();
+    EXPECT_EQ(guard.admit("ada", "a", now), 20'000);
+    now += 20'000;
+    fail();
+    fail();
+    EXPECT_EQ(guard.admit("ada", "a", now), 25'000) << "never longer than the longest";
+    now += 25'000 + 25'001;
+    fail();
+    fail();
+    EXPECT_EQ(guard.admit("ada", "a", now), 10'000) << "a quiet as long as the longest lock forgets the locks";
+
+    now += 10'000;
+    fail();
+    now += 1001;
+    fail();
+    EXPECT_EQ(guard.admit("ada", "a", now), 0) << "failures further apart than the window do not add up";
+    EXPECT_EQ(guard.admit("ada", "a", now), 1000) << "the limit is taken up by tries under way";
+    guard.settle("ada", "a", true, now);
+    EXPECT_EQ(guard.admit("ada", "a", now), 0);
 }
 
 TEST(Friends, AreFoundAddedAndRemovedWithoutShowingPrivateFields)

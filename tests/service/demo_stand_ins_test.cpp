@@ -130,6 +130,29 @@ TEST_F(StandIns, APushWakesAWaitingPollOrWaitsForTheNextAndArrivesOnce)
     EXPECT_EQ(visit(path + "?wait=1")["notifications"], QJsonArray());
 }
 
+TEST_F(StandIns, APushStaysUntilThePollAfterItAcknowledgesIt)
+{
+    const User ada = signIn("ada"), bo = signIn("bo");
+    const QString token =
+        program.fetch("POST", setting("pushService") + "devices", R"({"device_id": "phone"})")["token"].toString();
+    ada.post("users/device_token/" + token + ".json", "{'allow_push': true}");
+    const QString path = "/push/devices/" + token + "/notifications?wait=0&cursor=";
+    const QJsonValue run = bo.play(quizTitled(bo, "space"), {true});
+    bo.challenge(run, {ada});
+
+    const Reply first = visit(path);
+    EXPECT_THAT(each(first["notifications"], "alert"), ElementsAre("Beat this"));
+    EXPECT_EQ(visit(path)["notifications"], first["notifications"]) << "the same poll again, as after a lost answer";
+    EXPECT_EQ(visit(path + "elsewhere:9")["notifications"], first["notifications"]) << "a cursor of another mailbox";
+
+    const QString cursor = first["cursor"].toString();
+    bo.challenge(run, {ada});
+    const Reply second = visit(path + cursor);
+    EXPECT_THAT(each(second["notifications"], "alert"), ElementsAre("Beat this"));
+    EXPECT_EQ(visit(path + second["cursor"].toString())["notifications"], QJsonArray());
+    EXPECT_EQ(visit(path + cursor)["notifications"], QJsonArray()) << "what is acknowledged is gone";
+}
+
 TEST_F(StandIns, TheWebSiteLeadsIntoTheApplicationAndEscapesWhatUsersWrote)
 {
     const User bo = signIn("bo");

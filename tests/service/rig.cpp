@@ -138,6 +138,8 @@ Reply Program::fetch(const QByteArray &method, const QString &address, const QBy
     loop.exec();
     Reply result = replyOf(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll());
     result.address = reply->url();
+    for (const auto &[name, value] : reply->rawHeaderPairs())
+        result.headers.insert(name.toLower(), value);
     return result;
 }
 

@@ -18,7 +18,8 @@ struct Reply {
     int status = 0;
     QByteArray body;
     QJsonValue json;
-    QUrl address; ///< Where it came from, after any redirects.
+    QUrl address;                          ///< Where it came from, after any redirects.
+    QHash<QByteArray, QByteArray> headers; ///< By lower-case name.
 
     QJsonValue operator[](const char *key) const { return json[QLatin1String(key)]; }
 };

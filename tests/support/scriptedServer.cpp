@@ -93,11 +93,13 @@ void ScriptedServer::answer(QTcpSocket &socket, const Scripted &reply)
         return socket.disconnectFromHost();
     // A reply that breaks off after its head fails at once; a bare close would make the client try again.
     const bool breaksOff = reply.kind != Scripted::Kind::Reply;
-    socket.write(QString("HTTP/1.1 %1 Scripted\r\nContent-Length: %2\r\nConnection: close\r\n\r\n")
-                     .arg(reply.status)
-                     .arg(reply.body.size() + (breaksOff ? 100 : 0))
-                     .toLatin1()
-                 + reply.body);
+    QByteArray head = QString("HTTP/1.1 %1 Scripted\r\nContent-Length: %2\r\nConnection: close\r\n")
+                          .arg(reply.status)
+                          .arg(reply.body.size() + (breaksOff ? 100 : 0))
+                          .toLatin1();
+    for (const auto &[name, value] : reply.headers)
+        head += name + ": " + value + "\r\n";
+    socket.write(head + "\r\n" + reply.body);
     socket.disconnectFromHost();
 }
 

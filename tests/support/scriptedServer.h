@@ -22,7 +22,8 @@ struct Scripted {
     int status = 200;
     QByteArray body;
     Kind kind = Kind::Reply;
-    Millis delay = 0ms; ///< on the rig's clock
+    Millis delay = 0ms;                               ///< on the rig's clock
+    QList<std::pair<QByteArray, QByteArray>> headers; ///< besides the length, such as a redirect's "Location"
 
     static Scripted json(const QString &singleQuoted, int status = 200);
     /// The connection breaks before a reply is complete.

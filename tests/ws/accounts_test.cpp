@@ -28,6 +28,8 @@ TEST_F(AccountRequests, EachRefusalShowsOneAlertAndThenFails)
         {signUp, free, Scripted::noReply(), "alert_no_connection", "alert_check_connection_try_again"},
         {login, refusal("No", 401), {}, "alert_error", "unknown_username_or_password"},
         {login, refusal("Locked", 403), {}, "alert_error", "Locked"},
+        {login, refusal("Too many failed sign-ins.", 429), {}, "alert_error", "too_many_sign_ins"},
+        {login, Scripted{429}, {}, "alert_error", "too_many_sign_ins"},
         {login, Scripted::json("{}", 401), {}, "alert_error", "alert_unknown_error"},
         {login, someoneElse, {}, "alert_error", "alert_unknown_error"},
         {social, Scripted::json("{'success': false}"), {}, "alert_error", "facebook_error"},
@@ -68,6 +70,16 @@ TEST_F(AccountRequests, TheTokenCheckTellsItsFailuresApart)
         EXPECT_EQ(calls.at(0).user.has_value(), outcome == Valid);
     }
     EXPECT_FALSE(device.hasAlert());
+}
+
+TEST_F(AccountRequests, TheSingleSignOnExchangeGoesOutOnceSinceItSpendsItsToken)
+{
+    replyWith(Scripted::closed());
+    Calls<std::optional<User>> calls;
+    client.connect.exchangeShortLivedToken("S", owner, calls());
+    rig.wait(1s);
+    EXPECT_EQ(server.received.size(), 1);
+    EXPECT_TRUE(calls.size() == 1 && !calls[0]);
 }
 
 TEST_F(AccountRequests, OnlyAnAddressThatNobodyHasCanBeInvited)

@@ -138,6 +138,25 @@ TEST_F(Walls, TheDeviceTokenIsSentUntilItHasBeenAccepted)
     EXPECT_TRUE(storage.user().pushAssigned);
 }
 
+TEST(PushDelivery, EachPollAcknowledgesTheAnswerBeforeIt)
+{
+    Rig rig;
+    ScriptedServer push(rig);
+    ClientDevice device(rig, Settings({{"pushService", push.origin() + "/push/"}}));
+    QStringList alerts;
+    device.engine().push.received.connect(device.owner,
+                                          [&](const PushNotification &notification) { alerts += notification.alert; });
+    push.on("/notifications", Scripted::json("{'notifications': [{'alert': 'Hi'}], 'cursor': 'm:1'}"));
+    device.engine().push.listen("p1");
+    ASSERT_TRUE(rig.untilInRealTime([&] { return !alerts.isEmpty(); }));
+    push.on("/notifications", Scripted::hang());
+    ASSERT_TRUE(rig.until([&] { return push.received.size() == 2; }));
+
+    EXPECT_EQ(push.received[0].target, "/push/devices/p1/notifications?cursor=");
+    EXPECT_EQ(push.received[1].target, "/push/devices/p1/notifications?cursor=m%3A1");
+    EXPECT_EQ(alerts, QStringList("Hi"));
+}
+
 TEST(PushPermission, OnlyARealIphoneOrIpadWithoutATokenIsToldHowToAllowNotifications)
 {
     const std::tuple<Device, QString, bool> cases[] = {

@@ -79,15 +79,18 @@ TEST_F(QuizClient, AQuizsMediaLieWhereTheEditorLooksForThem)
 QuizIndexPage indexOf(const QString &entries)
 {
     QuizIndexPage index;
-    // "b3:7" is quiz b, updated at 3 and taken 7 times; "#12" is the total.
+    // "b3:7" is quiz b, updated at 3 and taken 7 times; "#12" is the total. Each can be shown as a card.
     for (const QString &entry : entries.split(' ', Qt::SkipEmptyParts)) {
         if (entry.startsWith('#')) {
             index.totalCount = entry.mid(1).toInt();
             continue;
         }
         const QStringList parts = entry.mid(1).split(':');
-        index.page.push_back(
-            {.id = entry.left(1), .updatedAt = parts[0].toInt(), .numberOfTakes = parts.value(1).toInt()});
+        index.page.push_back({.id = entry.left(1),
+                              .title = "Quiz " + entry.left(1),
+                              .updatedAt = parts[0].toInt(),
+                              .numberOfTakes = parts.value(1).toInt(),
+                              .displayAuthor = {.displayName = "Ada"}});
     }
     return index;
 }

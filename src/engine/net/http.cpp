@@ -10,23 +10,28 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vindolo {
 
 namespace {
 constexpr qint64 largestReply = 64 << 20;
+constexpr int mostRedirects = 5;
+constexpr int temporaryRedirect = 307;
+constexpr int permanentRedirect = 308;
+constexpr std::array redirects{301, 302, 303, temporaryRedirect, permanentRedirect};
 
 /// Whether the server may see the request twice without harm. Qt sends a request again on its own when a kept-alive
 /// connection closes before the answer; for anything but a plain GET that could store one upload twice.
 bool isSafeToRepeat(const HttpRequest &request, const QByteArray &body)
 {
-    return request.method == "GET" && body.isEmpty();
+    return request.method == "GET" && body.isEmpty() && !request.sendsOnce;
 }
 
-/// The body of a request that must go out once. Qt rewinds the body before it sends a request again, so refusing the
-/// rewind once the whole body has been handed over turns the repeat into a failure of this one request. A request cut
-/// off in its body can be sent again: no server acts on half a request.
+/// The body of a request that must go out once. Qt rewinds the body before it sends a request again, so refusing every
+/// rewind turns the repeat into a failure of this one request. Redirects are followed with a new body (see `finished`).
 class OnceOnlyBody final : public QIODevice {
 public:
     OnceOnlyBody(QByteArray bytes, QObject *parent) : QIODevice(parent), m_bytes(std::move(bytes))
@@ -34,18 +39,8 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
-    /// A redirect asks for the request again, at another address.
-    void allowAnotherSend() { m_mayRewind = true; }
-
-    bool reset() override
-    {
-        if (m_read == m_bytes.size() && !m_mayRewind)
-            return false;
-        m_mayRewind = false;
-        m_read = 0;
-        return true;
-    }
-    // Sequential, or Qt would take an empty body for none and send the request again after all.
+    bool reset() override { return false; }
+    // Sequential, or Qt sends a request with a body again although the rewind is refused.
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_bytes.size() - m_read; }
 
@@ -62,7 +57,6 @@ protected:
 private:
     QByteArray m_bytes;
     qint64 m_read = 0;
-    bool m_mayRewind = false;
 };
 } // namespace
 
@@ -82,8 +76,15 @@ public:
             QTimer::singleShot(0, &m_context, [this, error] { end({.error = error}); });
             return;
         }
-        m_reply = open(*body);
-        QObject::connect(m_reply, &QNetworkReply::finished, &m_context, [this] { end(collect()); });
+        m_body = *body;
+        open();
+    }
+
+private:
+    void open()
+    {
+        m_reply = openReply();
+        QObject::connect(m_reply, &QNetworkReply::finished, &m_context, [this] { finished(); });
         QObject::connect(m_reply, &QNetworkReply::uploadProgress, &m_context,
                          [this](qint64 sent, qint64 total) { progress(m_request.bodyFile.has_value(), sent, total); });
         QObject::connect(m_reply, &QNetworkReply::downloadProgress, &m_context, [this](qint64 got, qint64 total) {
@@ -95,11 +96,9 @@ public:
         restartTimeout();
     }
 
-private:
-    QNetworkReply *open(const QByteArray &body)
+    QNetworkReply *openReply()
     {
         QNetworkRequest request{QUrl(m_request.address)};
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         request.setHeader(QNetworkRequest::UserAgentHeader, "Vindolo");
@@ -109,17 +108,43 @@ private:
         if (!m_http.m_network)
             m_http.m_network = std::make_unique<QNetworkAccessManager>();
         QNetworkAccessManager &network = *m_http.m_network;
-        if (isSafeToRepeat(m_request, body))
+        if (isSafeToRepeat(m_request, m_body)) {
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
             return network.get(request);
-        // The body is handed over as a device that the reply owns, so that Qt cannot send it a second time. Qt reads
-        // such a device as it goes, which needs the length up front.
-        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        }
+        // Qt would follow a redirect by rewinding the body, which the device below refuses; we follow it ourselves.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        // The body is handed over as a device that the reply owns, so that Qt cannot send it a second time. Without
+        // the length, or with buffering, Qt waits for the device to end, which a sequential device never announces.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, m_body.size());
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        auto *once = new OnceOnlyBody(body, nullptr);
+        auto *once = new OnceOnlyBody(m_body, nullptr);
         QNetworkReply *reply = network.sendCustomRequest(request, m_request.method, once);
         once->setParent(reply);
-        QObject::connect(reply, &QNetworkReply::redirected, once, &OnceOnlyBody::allowAnotherSend);
         return reply;
+    }
+
+    void finished()
+    {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (std::ranges::find(redirects, status) == redirects.end() || target.isEmpty())
+            return end(collect());
+        const QUrl next = m_reply->url().resolved(target);
+        // As Qt's no-less-safe policy: never from https down to http.
+        if (++m_redirects > mostRedirects || !isWebAddress(next.toString())
+            || (m_reply->url().scheme() == "https" && next.scheme() != "https"))
+            return end({.error = HttpResponse::Error::Redirect});
+        // A 307 or 308 asks for the same request at the new address; the others for a GET of it, as Qt has it.
+        if (status != temporaryRedirect && status != permanentRedirect) {
+            m_request.method = "GET";
+            m_request.headers.remove("Content-Type");
+            m_request.headers.remove(idempotencyKeyHeader);
+            m_body.clear();
+        }
+        m_request.address = next.toString(QUrl::FullyEncoded);
+        drop();
+        open();
     }
 
     void restartTimeout()
@@ -161,6 +186,12 @@ private:
 
     void onCancel() override
     {
+        drop();
+        std::erase(m_http.m_exchanges, shared_from_this());
+    }
+
+    void drop()
+    {
         m_timers.release();
         if (m_reply) {
             m_reply->disconnect(&m_context);
@@ -168,12 +199,13 @@ private:
                 m_reply->abort();
             m_reply->deleteLater();
         }
-        std::erase(m_http.m_exchanges, shared_from_this());
     }
 
     Http &m_http;
     HttpRequest m_request;
     Done m_done;
+    QByteArray m_body;
+    int m_redirects = 0;
     QPointer<QNetworkReply> m_reply;
     QObject m_context;
     Owner m_timers;

@@ -25,6 +25,8 @@ struct HttpRequest {
     bool isLongPoll = false;
     /// How many copies of it were sent before, by a sender that sends it again after a transport failure.
     int copiesBefore = 0;
+    /// For a GET that changes the service: it goes out once, as every other method does.
+    bool sendsOnce = false;
 
     bool isPlainGet() const { return method == "GET" && body.isEmpty() && !bodyFile; }
 };
@@ -35,7 +37,8 @@ inline constexpr auto idempotencyKeyHeader = "Idempotency-Key";
 QByteArray newIdempotencyKey();
 
 struct HttpResponse {
-    enum class Error { None, Network, Timeout, File };
+    /// `Redirect`: more than a few redirects in a row, or one to an address that is not followed.
+    enum class Error { None, Network, Timeout, File, Redirect };
 
     Error error = Error::None;
     int status = 0; ///< 0 without a reply

@@ -83,16 +83,22 @@ void PushDelivery::listen(const QString &token)
     if (!isAvailable() || token.isEmpty() || std::exchange(m_token, token) == token)
         return;
     m_polling.release();
+    m_cursor.clear();
     poll();
 }
 
 void PushDelivery::poll()
 {
-    const QString address = m_settings.value("pushService") + "devices/" + urlEscape(m_token) + "/notifications";
+    // The cursor acknowledges the last answer. Until it does, the service keeps what that answer held, so the poll that
+    // Qt sends again when an answer is lost gets it once more.
+    const QString address = withQuery(
+        m_settings.value("pushService") + "devices/" + urlEscape(m_token) + "/notifications", {{"cursor", m_cursor}});
     m_http.send({.address = address, .timeout = pollTimeout, .isLongPoll = true}, m_polling,
                 [this](const HttpResponse &response) {
                     const QJsonValue news = response.isSuccess() ? response.json()["notifications"] : QJsonValue();
                     const bool isWell = news.isArray() || response.error == HttpResponse::Error::Timeout;
+                    if (news.isArray())
+                        m_cursor = response.json()["cursor"].toString();
                     m_clock.after(isWell ? pollPause : pollRetry, m_polling, [this] { poll(); });
                     for (const QJsonValue entry : news.toArray())
                         received.emit({entry["alert"].toString(), entry["custom"].toObject()});

@@ -72,6 +72,7 @@ private:
     const Settings &m_settings;
     const Device &m_device;
     QString m_token;
+    QString m_cursor; ///< of the last answer
     Owner m_registering;
     Owner m_polling;
 };
