@@ -31,7 +31,7 @@ TouchHold &TouchHold::operator=(TouchHold &&other) noexcept
 void TouchHold::release()
 {
     // The extension may have gone before a share that a late callback still keeps.
-    if (const auto count = std::exchange(m_count, {}).lock(); count && --count->holds == 0)
+    if (const auto count = std::exchange(m_count, {}).lock(); count && --count->holds == 0 && count->changed)
         count->changed();
 }
 
@@ -62,6 +62,11 @@ Extension::Extension(Engine &engine)
         if (!m_changes.empty())
             m_changes.pop_front();
     });
+}
+
+Extension::~Extension()
+{
+    m_count->changed = nullptr;
 }
 
 Spinner &Extension::newSpinner(Group &parent, const Placement &placement) const

@@ -56,6 +56,9 @@ struct Activity {
 class Extension {
 public:
     explicit Extension(Engine &engine);
+    /// Its own shares go with it, while the indicator they would update may have gone already.
+    ~Extension();
+    Q_DISABLE_COPY_MOVE(Extension)
 
     /// Above the scenes, back to front. The start-up cover and the indicator lie over all three, so nothing ever has
     /// to be raised.
