@@ -43,6 +43,8 @@ Response Service::handle(Request request)
     m_router.dispatch(std::move(request), {.send = [answer](const Response &response) { *answer = response; },
                                            .waiting = [answer] { return !answer->has_value(); }});
     if (!*answer)
+        m_passwordChecks.finish();
+    if (!*answer)
         *answer = Response::error(500, "This route answers later, which needs a connection.");
     return **answer;
 }

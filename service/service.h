@@ -33,7 +33,8 @@ public:
     PasswordChecks &passwordChecks() { return m_passwordChecks; }
     Router &router() { return m_router; }
 
-    /// Handles a request without a socket; the route must answer at once. When the request has no origin, addresses in
+    /// Handles a request without a socket; the route must answer at once, or once its password is checked or hashed,
+    /// which is waited for. When the request has no origin, addresses in
     /// the reply are paths, which can be sent back as they are (also as the path of a PUT to an upload slot).
     Response handle(Request request);
     /// The same for a path below "/api/v1/", such as "quizzes.json". The token goes into the query.

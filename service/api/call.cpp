@@ -19,8 +19,8 @@ qint64 pageSize(const Call &call, const QString &key)
 
 } // namespace
 
-Call::Call(Service &service, const Request &request)
-    : m_service(service), m_request(request), m_now(service.clock().now())
+Call::Call(Service &service, const Request &request, std::optional<HashedPassword> hashed)
+    : m_service(service), m_request(request), m_now(service.clock().now()), m_hashed(std::move(hashed))
 {
     if (request.body.size() > RequestReader::maxBodySize)
         throw Refusal(413, "The body is too large.");
@@ -33,6 +33,19 @@ const Row &Call::user()
     if (!m_user)
         throw Refusal(401, "Please sign in.");
     return *m_user;
+}
+
+PasswordHasher Call::passwordHasher() const
+{
+    return [hashed = m_hashed](const QString &password) {
+        if (!hashed)
+            throw PasswordToHash(password);
+        if (hashed->password != password)
+            throw std::logic_error("the hash came for another password");
+        if (hashed->hash.isEmpty())
+            throw std::runtime_error("not enough memory to hash a password");
+        return hashed->hash;
+    };
 }
 
 std::optional<qint64> Call::number(const QString &key) const

@@ -6,10 +6,25 @@
 
 namespace vindolo::service::api {
 
+/// A new password with the hash that was made for it off the server's thread.
+struct HashedPassword {
+    QString password;
+    QString hash;
+};
+
+/// Thrown from a handler that sets a password which has no hash yet. Nothing is kept of what the handler did: the
+/// request is served again once a worker has made the hash.
+struct PasswordToHash : std::exception {
+    explicit PasswordToHash(QString wanted) : password(std::move(wanted)) {}
+    const char *what() const noexcept override { return "a new password waits for its hash"; }
+
+    QString password;
+};
+
 /// Inside a handler, our own addresses are in their stored form, in the body as well as in the reply.
 class Call {
 public:
-    Call(Service &service, const Request &request);
+    Call(Service &service, const Request &request, std::optional<HashedPassword> hashed = {});
 
     Service &service() const { return m_service; }
     Database &db() const { return m_service.db(); }
@@ -19,6 +34,8 @@ public:
     /// The signed-in user. Refuses with 401 when the token is missing or unknown.
     const Row &user();
     QString token() const { return query().value("authentication_token"); }
+    /// Hands out the hash that came with the call, and throws `PasswordToHash` when there is none.
+    PasswordHasher passwordHasher() const;
 
     QString param(const QString &name) const { return m_request.params.value(name); }
     const Query &query() const { return m_request.query; }
@@ -38,6 +55,7 @@ private:
     Service &m_service;
     const Request &m_request;
     qint64 m_now;
+    std::optional<HashedPassword> m_hashed;
     std::optional<Row> m_user;
     std::vector<std::function<void()>> m_effects;
 };

@@ -102,11 +102,30 @@ Response act(Service &service, const Route &route, Call &call)
 }
 
 /// Who asks is known before the request is looked up among those answered already, so a key is the caller's own.
-Response serve(Service &service, const Route &route, const Request &request)
+Response serve(Service &service, const Route &route, const Request &request,
+               const std::optional<HashedPassword> &hashed = {})
 {
-    Call call(service, request);
+    Call call(service, request, hashed);
     const QString caller = route.access == Access::SignedIn ? call.user().id() : QString();
     return servedOnce(call, request, caller, [&] { return act(service, route, call); });
+}
+
+/// A request that sets a password is served until it needs the password's hash, which a worker then makes while the
+/// server answers others, and served again with the hash. The first time keeps nothing, and the second looks for a kept
+/// answer again, so of two copies hashed at the same time the one that finishes later gets the other's answer.
+void serveHashingAside(Service &service, const Route &route, const Request &request, const Responder &responder,
+                       const std::optional<HashedPassword> &hashed = {})
+{
+    try {
+        responder.send(serve(service, route, request, hashed));
+    } catch (const PasswordToHash &wanted) {
+        service.passwordChecks().hash(
+            wanted.password, [&service, &route, request, responder, password = wanted.password](const QString &hash) {
+                answerSafely(responder, [&] {
+                    serveHashingAside(service, route, request, responder, HashedPassword{password, hash});
+                });
+            });
+    }
 }
 
 } // namespace
@@ -116,8 +135,10 @@ void mount(Service &service)
     for (const Route &route : routes) {
         const QString path = QString(apiPrefix) + route.path;
         if (!route.checksPassword) {
-            service.router().add(route.method, path,
-                                 [&service, &route](const Request &request) { return serve(service, route, request); });
+            service.router().addDeferred(route.method, path,
+                                         [&service, &route](const Request &request, const Responder &responder) {
+                                             serveHashingAside(service, route, request, responder);
+                                         });
             continue;
         }
         // A copy of a sign-in that was answered gets that answer again without a second check of the password, which

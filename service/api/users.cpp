@@ -82,7 +82,7 @@ void updateLogin(Call &call, const Fields &changes)
         !email.isEmpty() && !(skipsTaken && accounts.byEmail(email)))
         accounts.setEmail(id, email);
     if (const auto password = changes.optional("password", Type::Text))
-        accounts.setPassword(id, password->toString(), call.token());
+        accounts.setPassword(id, password->toString(), call.token(), call.passwordHasher());
 }
 
 } // namespace
@@ -100,9 +100,9 @@ QJsonValue emailAvailable(Call &call)
 QJsonValue signUp(Call &call)
 {
     const Fields user = call.body().record("user");
-    return signedIn(
-        call, call.accounts().create(
-                  {.username = user.text("username"), .email = user.text("email"), .password = user.text("password")}));
+    const NewAccount account{
+        .username = user.text("username"), .email = user.text("email"), .password = user.text("password")};
+    return signedIn(call, call.accounts().create(account, call.passwordHasher()));
 }
 
 void checkPassword(Service &service, const Request &request, const Responder &responder,

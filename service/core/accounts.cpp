@@ -44,7 +44,7 @@ bool isTeacher(const Row &user)
 
 } // namespace
 
-QString Accounts::create(const NewAccount &account)
+QString Accounts::create(const NewAccount &account, const PasswordHasher &hasher)
 {
     const QString id = secrets::newId();
     Transaction transaction(m_db);
@@ -61,7 +61,7 @@ QString Accounts::create(const NewAccount &account)
     if (!account.email.isEmpty())
         setEmail(id, account.email);
     if (!account.password.isEmpty())
-        setPassword(id, account.password);
+        setPassword(id, account.password, {}, hasher);
     for (const QString &classId : account.classIds)
         m_db.insert("class_members", {{"user_id", id}, {"class_id", classId}});
     transaction.commit();
@@ -130,12 +130,13 @@ void Accounts::setEmail(const QString &userId, const QString &email)
     m_db.update("users", userId, {{"email", address}});
 }
 
-void Accounts::setPassword(const QString &userId, const QString &password, const QString &keptToken)
+void Accounts::setPassword(const QString &userId, const QString &password, const QString &keptToken,
+                           const PasswordHasher &hasher)
 {
     if (const qsizetype bytes = password.toUtf8().size(); bytes < minPasswordBytes || bytes > maxPasswordBytes)
         throw Refusal::malformed(
             QString("A password has %1 to %2 characters.").arg(minPasswordBytes).arg(maxPasswordBytes));
-    m_db.update("users", userId, {{"password_hash", secrets::hashPassword(password)}});
+    m_db.update("users", userId, {{"password_hash", hasher ? hasher(password) : secrets::hashPassword(password)}});
     m_db.run("DELETE FROM tokens WHERE user_id = ? AND digest <> ?", {userId, secrets::digest(keptToken)});
 }
 

@@ -4,6 +4,8 @@
 #include "core/clock.h"
 #include "store/database.h"
 
+#include <functional>
+
 namespace vindolo::service {
 
 namespace provider {
@@ -31,13 +33,16 @@ struct NewAccount {
     QStringList classIds; ///< The first is the class that the user publishes to.
 };
 
+/// Makes the hash of a new password. Without one, `Accounts` makes it on the spot, which takes about 100 ms.
+using PasswordHasher = std::function<QString(const QString &password)>;
+
 /// Users are rows of the table `users`. Operations throw a `Refusal` for names, addresses or passwords that won't do.
 class Accounts {
 public:
     Accounts(Database &db, const Clock &clock) : m_db(db), m_clock(clock) {}
 
     /// Each returns the new id.
-    QString create(const NewAccount &account);
+    QString create(const NewAccount &account, const PasswordHasher &hasher = {});
     QString createSchool(const QString &name);
     QString createClass(const QString &schoolId, const QString &title);
 
@@ -51,8 +56,9 @@ public:
 
     void setUsername(const QString &userId, const QString &username);
     void setEmail(const QString &userId, const QString &email);
-    /// Also ends every sign-in but the one with `keptToken`.
-    void setPassword(const QString &userId, const QString &password, const QString &keptToken = {});
+    /// Also ends every sign-in but the one with `keptToken`. The password's length is checked before it is hashed.
+    void setPassword(const QString &userId, const QString &password, const QString &keptToken = {},
+                     const PasswordHasher &hasher = {});
 
     /// A lasting token; it does not count as a sign-in.
     QString issueToken(const QString &userId);

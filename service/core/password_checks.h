@@ -1,5 +1,5 @@
-// Password checks on worker threads. Each takes about 100 ms on purpose, which the server's one thread cannot spare:
-// fifty wrong sign-ins in a row would keep every other caller waiting for five seconds.
+// Password checks and hashes on worker threads. Each takes about 100 ms on purpose, which the server's one thread
+// cannot spare: fifty wrong sign-ins or twenty sign-ups in a row would keep every other caller waiting for seconds.
 #pragma once
 
 #include <QObject>
@@ -18,6 +18,11 @@ public:
 
     /// `done` is called later, on the thread that made this object, with whether the password matches the hash.
     void check(const QString &hash, const QString &password, std::function<void(bool)> done);
+    /// `done` is called in the same way with the hash of a new password, or with an empty text when the memory for
+    /// hashing ran out.
+    void hash(const QString &password, std::function<void(const QString &)> done);
+    /// Waits for the work under way and makes the calls of its answers now, for a caller without an event loop.
+    void finish();
 
 private:
     QThreadPool m_workers;

@@ -26,6 +26,42 @@ Reply signInAs(Program &program, const QString &name, const QString &password)
                                     "{'username': '" + name + "', 'password': '" + password + "'}");
 }
 
+/// A request on a socket of its own, so that many can be under way at once.
+std::unique_ptr<QTcpSocket> sendAside(const Program &program, const QByteArray &request)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, quint16(QUrl(program.origin()).port()));
+    socket->write(request);
+    EXPECT_TRUE(socket->waitForBytesWritten());
+    return socket;
+}
+
+QByteArray post(const QString &path, const QString &body, const QByteArray &key = {})
+{
+    const QByteArray bytes = body.toUtf8();
+    return "POST /api/v1/" + path.toUtf8() + " HTTP/1.1\r\nContent-Length: " + QByteArray::number(bytes.size())
+           + (key.isEmpty() ? QByteArray() : "\r\nIdempotency-Key: " + key) + "\r\n\r\n" + bytes;
+}
+
+/// The whole answer, whose JSON body ends it.
+QByteArray answerOf(QTcpSocket &socket)
+{
+    QByteArray answer = socket.readAll();
+    while (!answer.endsWith('}') && socket.waitForReadyRead(patienceMs))
+        answer += socket.readAll();
+    return answer;
+}
+
+QByteArray bodyOf(const QByteArray &answer)
+{
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+bool isReplay(const QByteArray &answer)
+{
+    return answer.toLower().contains("\r\nidempotent-replayed: true\r\n");
+}
+
 TEST(Accounts, SignUpSignInAndChangeOfLogin)
 {
     Program program;
@@ -123,34 +159,92 @@ TEST(SignIns, OtherCallersAreAnsweredWhilePasswordsAreChecked)
     const QStringList names{"ada", "bo", "cy", "di"};
     for (const QString &name : names)
         program.addUser({.username = name, .password = "right one"});
-    const auto connected = [port = QUrl(program.origin()).port()](const QByteArray &request) {
-        auto socket = std::make_unique<QTcpSocket>();
-        socket->connectToHost(QHostAddress::LocalHost, quint16(port));
-        socket->write(request);
-        EXPECT_TRUE(socket->waitForBytesWritten());
-        return socket;
-    };
     std::vector<std::unique_ptr<QTcpSocket>> guesses;
     for (int i = 0; i < 4 * names.size(); ++i) {
-        const QByteArray body =
-            QString(R"({"username": "%1", "password": "wrong %2"})").arg(names[i % names.size()]).arg(i).toUtf8();
-        guesses.push_back(connected("POST /api/v1/users/sign_in.json HTTP/1.1\r\nContent-Length: "
-                                    + QByteArray::number(body.size()) + "\r\n\r\n" + body));
+        guesses.push_back(sendAside(
+            program,
+            post("users/sign_in.json",
+                 QString(R"({"username": "%1", "password": "wrong %2"})").arg(names[i % names.size()]).arg(i))));
     }
-    const auto other = connected("GET /api/v1/users/names/eve/available.json HTTP/1.1\r\n\r\n");
-    QByteArray answer;
-    while (!answer.endsWith('}') && other->waitForReadyRead(patienceMs))
-        answer += other->readAll();
-    EXPECT_THAT(answer.toStdString(), HasSubstr(R"({"status":true})"));
+    const auto other = sendAside(program, "GET /api/v1/users/names/eve/available.json HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(answerOf(*other).toStdString(), HasSubstr(R"({"status":true})"));
     const auto answeredFirst = std::ranges::count_if(guesses, [](auto &guess) { return guess->waitForReadyRead(0); });
     EXPECT_LT(answeredFirst, std::ssize(guesses) / 2) << "the other caller waited for the password checks";
 
     for (const auto &guess : guesses) {
-        QByteArray refusal = guess->readAll();
-        while (!refusal.endsWith('}') && guess->waitForReadyRead(patienceMs))
-            refusal += guess->readAll();
+        const QByteArray refusal = answerOf(*guess);
         EXPECT_TRUE(refusal.startsWith("HTTP/1.1 401 ")) << refusal.toStdString();
     }
+}
+
+TEST(SignUps, OtherCallersAreAnsweredWhileNewPasswordsAreHashed)
+{
+    Program program;
+    const QStringList changers{"ada", "bo", "cy", "di"};
+    std::vector<User> users;
+    for (const QString &name : changers)
+        users.push_back(program.addUser({.username = name, .password = "old one"}));
+    std::vector<std::unique_ptr<QTcpSocket>> hashing;
+    constexpr int signUps = 12;
+    for (int i = 0; i < signUps; ++i) {
+        hashing.push_back(sendAside(
+            program,
+            post("users/sign_up.json",
+                 QString(R"({"user": {"username": "new%1", "email": "new%1@example.org", "password": "secret %1"}})")
+                     .arg(i))));
+    }
+    for (const User &user : users) {
+        hashing.push_back(sendAside(program, post("users/current.json?authentication_token=" + user.token,
+                                                  R"({"user": {"password": "new one of )" + user.id + R"("}})")));
+    }
+    const auto other = sendAside(program, "GET /api/v1/users/names/eve/available.json HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(answerOf(*other).toStdString(), HasSubstr(R"({"status":true})"));
+    const auto answeredFirst = std::ranges::count_if(hashing, [](auto &socket) { return socket->waitForReadyRead(0); });
+    EXPECT_LT(answeredFirst, std::ssize(hashing) / 2) << "the other caller waited for the hashing";
+
+    for (int i = 0; i < std::ssize(hashing); ++i) {
+        const QByteArray answer = answerOf(*hashing[i]);
+        EXPECT_TRUE(answer.startsWith(i < signUps ? "HTTP/1.1 201 " : "HTTP/1.1 200 ")) << answer.toStdString();
+    }
+    // Each hash went to the request that it was made for.
+    for (int i = 0; i < signUps; ++i)
+        EXPECT_EQ(signInAs(program, QString("new%1").arg(i), QString("secret %1").arg(i)).status, 201) << i;
+    for (qsizetype i = 0; i < changers.size(); ++i) {
+        EXPECT_EQ(users[i].attempt("GET", "users/current.json").status, 200) << "the changer's own sign-in stays";
+        EXPECT_EQ(signInAs(program, changers[i], "old one").status, 401) << i;
+        EXPECT_EQ(signInAs(program, changers[i], "new one of " + users[i].id).status, 201) << i;
+    }
+}
+
+TEST(SignUps, CopiesThatAreHashedAtOnceActOnceAndGetOneAnswer)
+{
+    Program program;
+    const User bo = program.addUser({.username = "bo", .password = "old one"});
+    const User elsewhere{&program, bo.id, signInAs(program, "bo", "old one")["token"].toString()};
+    const struct {
+        QByteArray request;
+        const char *status;
+    } rows[]{
+        {post("users/sign_up.json", R"({"user": {"username": "cy", "email": "cy@example.org", "password": "secret"}})",
+              "k1"),
+         "HTTP/1.1 201 "},
+        {post("users/current.json?authentication_token=" + bo.token, R"({"user": {"password": "new one"}})", "k2"),
+         "HTTP/1.1 200 "},
+    };
+    for (const auto &row : rows) {
+        const auto first = sendAside(program, row.request);
+        const auto copy = sendAside(program, row.request);
+        const QByteArray answers[]{answerOf(*first), answerOf(*copy)};
+        for (const QByteArray &answer : answers)
+            EXPECT_TRUE(answer.startsWith(row.status)) << answer.toStdString();
+        EXPECT_EQ(bodyOf(answers[1]).toStdString(), bodyOf(answers[0]).toStdString());
+        EXPECT_EQ(std::ranges::count_if(answers, isReplay), 1) << "the one that finished later";
+    }
+    EXPECT_EQ(program.backOffice().db().value("SELECT count(*) FROM users WHERE username = 'cy'").toInteger(), 1);
+    EXPECT_EQ(signInAs(program, "cy", "secret").status, 201);
+    EXPECT_EQ(bo.attempt("GET", "users/current.json").status, 200);
+    EXPECT_EQ(elsewhere.attempt("GET", "users/current.json").status, 401);
+    EXPECT_EQ(signInAs(program, "bo", "new one").status, 201);
 }
 
 TEST(SignIns, FailuresLockTheAccountAndThenTheAddressForAWhile)
