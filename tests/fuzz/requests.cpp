@@ -3,6 +3,7 @@
 #include "http/wire.h"
 #include "service.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 using namespace vindolo::service;
@@ -37,6 +38,12 @@ std::optional<Request> parsed(const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const char *data, std::size_t size)
 {
+    // The service hashes and checks passwords on worker threads and takes their answers back through the
+    // application's event queue.
+    static int argc = 1;
+    static char name[] = "fuzz-requests";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
     static std::optional<World> world;
     static int uses = 0;
     if (uses++ % 2000 == 0) // inputs delete and change things
