@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace samples {
 namespace {
 
@@ -13,6 +16,10 @@ constexpr double shownScale = 1.25; // a live canvas against its stored size
 constexpr double fontScale = 1.3;   // a shown font size against the stored one
 constexpr double density = 1.6;     // pixels a stored unit
 constexpr int textFlags = Qt::AlignCenter | Qt::TextWordWrap;
+// A corner is calm when hardly any of its pixels stands out from its row: backdrops change colour from top to bottom,
+// and a faint pattern or a few small dots pass, where a motif or a star does not.
+constexpr int standingOut = 24;         // of 255, in the channel that differs most
+constexpr double mostStandingOut = 0.01; // of the corner's pixels
 
 QFont shownFont(const Label &label)
 {
@@ -36,6 +43,27 @@ QRectF frameOf(const Label &label)
 }
 
 namespace {
+
+bool isCalm(const QImage &image, const QRect &corner)
+{
+    qint64 outstanding = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y) {
+        int sum[3] = {};
+        for (int x = corner.left(); x <= corner.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            sum[0] += qRed(pixel), sum[1] += qGreen(pixel), sum[2] += qBlue(pixel);
+        }
+        const int width = corner.width();
+        for (int x = corner.left(); x <= corner.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int difference = std::max({std::abs(qRed(pixel) - sum[0] / width),
+                                             std::abs(qGreen(pixel) - sum[1] / width),
+                                             std::abs(qBlue(pixel) - sum[2] / width)});
+            outstanding += difference > standingOut ? 1 : 0;
+        }
+    }
+    return double(outstanding) <= mostStandingOut * corner.width() * corner.height();
+}
 
 void drawLabel(QImage &image, const Label &label, const QRectF &frame)
 {
@@ -88,6 +116,13 @@ Canvas writeCanvas(const Scene &scene, const Label &label, const QString &source
         throw artwork::Failure(folder + '/' + stem, "the text does not fit: " + label.text);
 
     QImage image = render(scene, sourceFolder, density);
+    if (scene.keptClear) {
+        if (frame.intersects(*scene.keptClear))
+            throw artwork::Failure(folder + '/' + stem, "the text reaches into a corner kept clear: " + label.text);
+        const QRectF corner(scene.keptClear->topLeft() * density, scene.keptClear->size() * density);
+        if (!isCalm(image, corner.toRect() & image.rect()))
+            throw artwork::Failure(folder + '/' + stem, "a drawing stands out in a corner kept clear");
+    }
     QJsonArray objects;
     if (!scene.motifs.isEmpty()) {
         const QString picture = stem + "_canvas.jpg";

@@ -123,15 +123,16 @@ private:
             motifs.append(
                 {each["motif"].toString(), {each["x"].toDouble(), each["y"].toDouble()}, each["size"].toDouble()});
         const Label title{m_quiz["title"].toString(), titleCentre, titleWidth, titleFontSize, {Qt::white, whiteSwatch}};
-        if (frameOf(title).intersects(starsCorner))
-            throw artwork::Failure(m_folder + "/title", "the title reaches under the stars: " + title.text);
-        return writeCanvas(onBackdrop(coverSize, motifs), title, m_sourceFolder, m_folder, "title");
+        Scene scene = onBackdrop(coverSize, motifs);
+        scene.keptClear = starsCorner;
+        return writeCanvas(scene, title, m_sourceFolder, m_folder, "title");
     }
 
     QJsonObject question(QJsonObject question, const QString &stem) const
     {
-        const Scene scene =
+        Scene scene =
             onBackdrop(questionSize, {{question["motif"].toString(), questionMotifCentre, questionMotifSize}});
+        scene.keptClear = counterCorner;
         Label text{question["text"].toString(),
                    questionTextCentre,
                    questionTextWidth,

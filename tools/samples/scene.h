@@ -6,7 +6,10 @@
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
+#include <QRectF>
 #include <QString>
+
+#include <optional>
 
 namespace samples {
 
@@ -21,6 +24,9 @@ struct Scene {
     QColor fill = Qt::white;
     QString backdrop; // none when empty
     QList<Placement> motifs;
+    // Where the application draws over the picture (the library's stars, the statistics' counter): a motif or a
+    // drawing of the backdrop there would show through it.
+    std::optional<QRectF> keptClear;
 };
 
 // Draws with the SVG files in the source folder's backdrops/ and motifs/, at `density` pixels a unit.
