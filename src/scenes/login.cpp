@@ -33,6 +33,8 @@ LoginScene::LoginScene(Group &parent, Context &context)
           {.x = device().visibleArea().center().x(), .y = device().centerY(), .scale = device().pick(panelScale)}))
 {
     setClip(std::nullopt); // on the desktop edition it takes the whole window
+    // The page fades in at the start; its fields' white boxes on the white panel must not shine through it.
+    m_page.setFadesAsOne(true);
     m_page.add<Rect>({}, device().visibleArea(), palette::backdrop).toBack();
     m_page.onTouch([this](const Touch &touch) {
         if (touch.phase == Phase::Ended)

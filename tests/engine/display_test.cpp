@@ -70,6 +70,25 @@ TEST_F(Display, ContainersClipMasksMaskAndTintsMultiply)
     EXPECT_EQ(colorAt(310, 400), Qt::blue);
 }
 
+TEST_F(Display, AGroupThatFadesAsOneShowsWhatIsBehindEvenlyAndTheOthersDoNot)
+{
+    // A white box on a white panel, half faded in over black: drawn child by child, the box lets through only a
+    // quarter of the black, and so stands out lighter than the panel.
+    for (const bool asOne : {false, true}) {
+        auto &page = root.add<Group>({.x = 400, .y = 600, .alpha = 0.5});
+        page.setFadesAsOne(asOne);
+        page.add<Rect>({}, 400, 400, white);
+        page.add<Rect>({}, 200, 100, white);
+        const QColor panel = colorAt(400, 750), box = colorAt(400, 600);
+        EXPECT_NEAR(panel.red(), 128, 1);
+        if (asOne)
+            EXPECT_EQ(box, panel);
+        else
+            EXPECT_NEAR(box.red(), 191, 1);
+        page.remove();
+    }
+}
+
 TEST_F(Display, RepaintingOnlyWhatChangedGivesTheWholePicture)
 {
     QImage canvas(screen.device().screenSize(), QImage::Format_RGB32);

@@ -41,6 +41,30 @@ TEST_P(SigningIn, ANewcomerSignsUpAndIsStillSignedInAfterARestart)
     EXPECT_THAT(trackedActions(service), testing::IsSupersetOf({"Registred User/email", "library"}));
     EXPECT_EQ(app.sent("POST", "/support/users/").size(), 2);
 }
+
+TEST_P(SigningIn, TheFieldsFadeInAsOneWithTheirPanel)
+{
+    App app(rig, service, GetParam());
+    app.start();
+    // Halfway through the page's fade, a field's white box is as light as the white panel beside it.
+    int halfway = 0;
+    for (Millis waited{}; waited < 3s && halfway == 0; waited += Clock::frame) {
+        app.wait(Clock::frame);
+        const auto fields = app.findAll(app.text("username"));
+        if (fields.empty())
+            continue;
+        const QRectF field = fields.front()->contentBounds();
+        const QTransform toPixels = app.engine().stage.toPixels();
+        const QImage look = app.picture();
+        const QColor inField = look.pixelColor(toPixels.map(QPointF(field.right() - 20, field.center().y())).toPoint());
+        const QColor onPanel = look.pixelColor(toPixels.map(QPointF(field.right() + 30, field.center().y())).toPoint());
+        if (onPanel.lightness() < 60 || onPanel.lightness() > 200)
+            continue;
+        ++halfway;
+        EXPECT_NEAR(inField.lightness(), onPanel.lightness(), 2) << "at " << waited.count() << " ms";
+    }
+    EXPECT_EQ(halfway, 1) << "no frame caught the panel halfway";
+}
 ON_EVERY_PROFILE(SigningIn);
 
 TEST_F(Journey, ASignUpTellsWhatIsTakenInTheUsersLanguage)

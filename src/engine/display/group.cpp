@@ -114,15 +114,16 @@ bool Group::collectChildHits(QPointF local, bool isOpaque, std::vector<Ref<Node>
 
 void Group::render(const PaintContext &context, const QTransform &toDevice, double opacity) const
 {
+    const bool fadesAsLayer = m_fadesAsOne && opacity < 1;
     const auto limit = clip();
     if (!limit)
-        return renderChildren(context, toDevice, opacity);
+        return fadesAsLayer ? renderAsLayer(context, toDevice, opacity) : renderChildren(context, toDevice, opacity);
     const QRectF onDevice = toDevice.mapRect(*limit);
     const PaintContext clipped{context.painter, context.area & onDevice, context.isFinal};
     if (clipped.area.isEmpty())
         return;
-    if (!m_mask.isNull())
-        return renderMasked(clipped, toDevice, opacity);
+    if (!m_mask.isNull() || fadesAsLayer)
+        return renderAsLayer(clipped, toDevice, opacity);
 
     context.painter.save();
     if (toDevice.isRotating()) {
@@ -158,9 +159,11 @@ void Group::renderChildren(const PaintContext &context, const QTransform &toDevi
     }
 }
 
-void Group::renderMasked(const PaintContext &context, const QTransform &toDevice, double opacity) const
+void Group::renderAsLayer(const PaintContext &context, const QTransform &toDevice, double opacity) const
 {
     const QRect area = context.area.toAlignedRect();
+    if (area.isEmpty())
+        return;
     const QTransform toLayer = toDevice * QTransform::fromTranslate(-area.x(), -area.y());
     const auto layerWith = [&area](const std::function<void(QPainter &)> &draw) {
         QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -170,12 +173,14 @@ void Group::renderMasked(const PaintContext &context, const QTransform &toDevice
         draw(painter);
         return layer;
     };
-    const QImage stencil = layerWith([&](QPainter &painter) {
+    const QImage stencil = m_mask.isNull() ? QImage() : layerWith([&](QPainter &painter) {
         painter.setWorldTransform(toLayer);
         painter.drawImage(m_clip.value_or(QRectF()), m_mask);
     });
     const QImage layer = layerWith([&](QPainter &painter) {
         renderChildren({painter, QRectF({}, area.size()), context.isFinal}, toLayer, 1);
+        if (stencil.isNull())
+            return;
         painter.setWorldTransform({});
         painter.setOpacity(1);
         painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);

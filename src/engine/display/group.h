@@ -39,6 +39,11 @@ public:
     /// Shows the children only where the picture, stretched over `area`, is light and opaque.
     void setMask(const QImage &mask, const QRectF &area);
 
+    /// Fades the children as one picture: where they overlap, what lies behind shows no more than elsewhere. Each
+    /// child is otherwise drawn with the group's opacity by itself, so that a white box on a white panel stands out
+    /// lighter while both fade in.
+    void setFadesAsOne(bool asOne) { m_fadesAsOne = asOne; }
+
     /// For a group whose children each move as a whole: they are then painted at whole pixels, and from snapshots.
     void setMovesChildren(bool moves) { m_movesChildren = moves; }
 
@@ -61,7 +66,8 @@ private:
 
     std::unique_ptr<Node> detach(Node &node);
     void renderChildren(const PaintContext &context, const QTransform &toDevice, double opacity) const;
-    void renderMasked(const PaintContext &context, const QTransform &toDevice, double opacity) const;
+    /// Paints the children into a picture of their own, masked where the group has a mask, and lays it down faded.
+    void renderAsLayer(const PaintContext &context, const QTransform &toDevice, double opacity) const;
     /// The child a layer of its own, painted from a whole pixel; null when it is painted in place.
     const Group *layerOf(const Node &child, const QTransform &toDevice, double opacity) const;
 
@@ -69,6 +75,7 @@ private:
     std::optional<QRectF> m_clip;
     QImage m_mask;
     bool m_movesChildren = false;
+    bool m_fadesAsOne = false;
     mutable bool m_hasChanged = true; // inside, since Layers last looked
 };
 
