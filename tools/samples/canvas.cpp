@@ -18,7 +18,7 @@ constexpr double density = 1.6;     // pixels a stored unit
 constexpr int textFlags = Qt::AlignCenter | Qt::TextWordWrap;
 // A corner is calm when hardly any of its pixels stands out from its row: backdrops change colour from top to bottom,
 // and a faint pattern or a few small dots pass, where a motif or a star does not.
-constexpr int standingOut = 24;         // of 255, in the channel that differs most
+constexpr int standingOut = 24;          // of 255, in the channel that differs most
 constexpr double mostStandingOut = 0.01; // of the corner's pixels
 
 QFont shownFont(const Label &label)
@@ -56,9 +56,9 @@ bool isCalm(const QImage &image, const QRect &corner)
         const int width = corner.width();
         for (int x = corner.left(); x <= corner.right(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            const int difference = std::max({std::abs(qRed(pixel) - sum[0] / width),
-                                             std::abs(qGreen(pixel) - sum[1] / width),
-                                             std::abs(qBlue(pixel) - sum[2] / width)});
+            const int difference =
+                std::max({std::abs(qRed(pixel) - sum[0] / width), std::abs(qGreen(pixel) - sum[1] / width),
+                          std::abs(qBlue(pixel) - sum[2] / width)});
             outstanding += difference > standingOut ? 1 : 0;
         }
     }

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
-#include <QSizeF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
