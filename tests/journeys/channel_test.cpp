@@ -270,6 +270,16 @@ TEST_F(Journey, TheLastCardDeletedLeavesTheListAtItsEndWithoutABlankScreen)
     EXPECT_EQ(list->offset(), list->endOffset()) << "the list is left at its end, not beyond it";
 }
 
+TEST_F(Journey, TheLastCardOfALongListFadesAndTheStillPictureIsTheListAsItSettles)
+{
+    addDrafts(service, "gus", 8);
+    App app(rig, service, Profile::Phone, "gus");
+    openChannel(app);
+    app.reach("Draft 0");
+    const auto [still, settled] = stillAndSettled(app, "Draft 0", "Draft 1");
+    EXPECT_EQ(still, settled) << "the deleted card is gone from the still, and the list stays where the still shows it";
+}
+
 TEST_F(Journey, AQuizThatCannotBePublishedStaysADraftThroughLaterDeletions)
 {
     addDrafts(service, "ada", 2);

@@ -173,24 +173,34 @@ void MyChannelScene::removeEntry(const QString &id)
     const auto position = std::size_t(found - m_index->page.begin());
 
     // On phones the next card glides up into the deleted one's place, where the rebuilt list will have it, but never
-    // past the list's end; after the last card nothing glides. Tablets let the list fade out where it stands.
+    // past the list's end. The last card fades instead, while the list glides back to where its end will be without
+    // it. Tablets let the list fade out where it stands.
     const bool isTablet = device().isTablet();
-    const bool glides = !isTablet && position + 1 < m_list->cards().size();
+    const bool isLast = position + 1 == m_list->cards().size();
     const double from = m_list->offset().y();
-    const double target =
-        glides ? std::max(m_list->offsetOf(position + 1).y() + removalNudge.y(), m_list->endOffset().y()) : from;
+    double target = from;
+    if (!isTablet && !isLast)
+        target = std::max(m_list->offsetOf(position + 1).y() + removalNudge.y(), m_list->endOffset().y());
+    else if (!isTablet && position > 0)
+        target = std::max(from, std::min(m_list->endOffset().y() + pitchOf(position - 1), 0.0));
     // Where the rebuilt list, one card shorter, shows what the glide has brought to the screen.
-    const double rebuilt = isTablet ? 0 : glides ? target + pitchOf(position) : from;
+    const double rebuilt = isTablet ? 0 : isLast ? target : target + pitchOf(position);
     const Millis glide = isTablet ? tabletRemovalGlide : phoneRemovalGlide;
     m_removal = ui.extension.holdTouches();
     if (isTablet)
         m_list->fadeTo(0, glide);
-    // The scene drives the glide, so that its end comes also when the list is replaced meanwhile.
-    const auto step = [list = m_list, from, target](double progress) {
+    // The scene drives the glide, so that its end comes also when the list is replaced meanwhile; the card that goes
+    // last fades in the same steps, and so is gone when the still picture is taken.
+    Ref<Node> leaving;
+    if (!isTablet && isLast)
+        leaving = m_list->cards()[position];
+    const auto step = [list = m_list, leaving, from, target](double progress) {
         if (list)
             list->setOffset({0, std::lerp(from, target, progress)});
+        if (leaving)
+            leaving->setAlpha(1 - progress);
     };
-    clock().tween(*this, {.time = glides || isTablet ? glide : 0ms,
+    clock().tween(*this, {.time = glide,
                           .delay = removalPause,
                           .easing = Easing::OutQuad,
                           .onStep = step,
