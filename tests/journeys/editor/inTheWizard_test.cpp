@@ -31,6 +31,8 @@ TEST_P(EditingInTheWizard, ASmallAnswerBoxHasRoomForHandlesAndTheWebSearch)
     const QRectF credit = surface.topmost(ObjectKind::Tag)->contentBounds();
     EXPECT_TRUE(surface.contentBounds().contains(credit));
     EXPECT_GT(credit.top(), ada.find("switch 2").contentBounds().bottom());
+    const QRectF answer = ada.find("8 minutes").contentBounds();
+    EXPECT_GE(credit.top(), answer.bottom()) << "the band keeps to the margin below the answer's text";
     EXPECT_EQ(dynamic_cast<CreditCaption &>(*surface.topmost(ObjectKind::Tag)).text(), longCredit);
     ada.snap("editor-answer-long-credit");
     ada.tap("tag").fill("credit field", "Bo").type("\n").snap("editor-answer-image");

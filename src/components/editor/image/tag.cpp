@@ -10,22 +10,23 @@ constexpr double margin = 8;
 constexpr double symbolRoom = 33;
 constexpr double endPadding = 6;
 constexpr double fontSize = 22;
-constexpr double smallestFontSize = 17; // a longer credit wraps onto more lines instead
-constexpr double addButtonRoom = 110;   // the host's add button stands in the bottom-right corner
-constexpr double switchRoom = 80;       // and its switch in the top-left one, which a long credit stays below
+// A credit is one line, so that its band stays in the margin below a small answer box's text; a longer credit is
+// drawn smaller, down to this, and then cut short.
+constexpr double smallestFontSize = 17;
+constexpr double addButtonRoom = 110; // the host's add button stands in the bottom-right corner
 constexpr QChar ellipsis(0x2026);
 
-/// Cuts a wrapped text to as many lines, ending in an ellipsis where it had more.
-void shorten(Text &line, int lines)
+/// Cuts a wrapped text to one line, ending in an ellipsis where it had more.
+void shorten(Text &line)
 {
-    if (line.lineCount() <= lines)
+    if (line.lineCount() <= 1)
         return;
     const QString whole = line.text();
     qsizetype fits = 0; // the longest beginning that fits with the ellipsis, found by halving
     for (qsizetype low = 0, high = whole.size(); low <= high;) {
         const qsizetype middle = (low + high) / 2;
         line.setText(whole.left(middle).trimmed() + ellipsis);
-        if (line.lineCount() <= lines) {
+        if (line.lineCount() <= 1) {
             fits = middle;
             low = middle + 1;
         } else {
@@ -41,18 +42,17 @@ CreditCaption::CreditCaption(Group &parent, Ui &ui, const QString &text)
 {
     const bool isAtTop = surface().kind() == SurfaceKind::Cover;
     QRectF room = surface().localBounds().adjusted(margin, margin, -margin, -margin);
-    if (!isAtTop) {
+    if (!isAtTop)
         room.setRight(room.right() + margin - addButtonRoom);
-        room.setTop(room.top() - margin + switchRoom);
-    }
     const double textRoom = room.width() - symbolRoom - endPadding;
     auto &line = add<Text>({.anchor = Anchor::right}, text, TextStyle{.size = fontSize});
     if (line.width() > textRoom) {
         line.setFontSize(std::max(fontSize * textRoom / line.width(), smallestFontSize));
-        if (line.width() > textRoom)
+        if (line.width() > textRoom) {
             line.setWrapWidth(textRoom);
+            shorten(line);
+        }
     }
-    shorten(line, std::max(int(room.height() / line.lineHeight()), 1));
     const QSizeF size(symbolRoom + line.width() + endPadding, std::max(line.height(), symbolRoom - margin));
     add<Rect>({}, size.width(), size.height(), grey(0.2, 0.6)).toBack();
     add<Image>({.x = (symbolRoom - size.width()) / 2, .scale = 0.6}, ui.frame("credit_camera"));
