@@ -42,6 +42,12 @@ QRectF frameOf(const Label &label)
     return frame;
 }
 
+double naturalWidthOf(const Label &label)
+{
+    return QFontMetricsF(shownFont(label)).boundingRect(QRectF(), textFlags & ~Qt::TextWordWrap, label.text).width()
+           / shownScale;
+}
+
 namespace {
 
 bool isCalm(const QImage &image, const QRect &corner)

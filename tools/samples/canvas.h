@@ -29,6 +29,8 @@ struct Canvas {
 
 // Where the label stands, in stored units: wrapped as the editor wraps it, around its centre.
 QRectF frameOf(const Label &label);
+// The width of the label's longest line when nothing wraps it, in stored units.
+double naturalWidthOf(const Label &label);
 
 // Writes the pictures into the folder. A scene without motifs is only the colour behind a canvas without a picture.
 Canvas writeCanvas(const Scene &scene, const Label &label, const QString &sourceFolder, const QString &folder,

@@ -33,6 +33,9 @@ constexpr QPointF speakerPercent(61.5, 62);
 
 constexpr double answerFontSize = 55;
 constexpr double answerMargin = 12;
+// An answer's text is no wider than it needs, and so the width handles that the editor puts at its sides stay clear
+// of the box's add button in the bottom-right corner.
+constexpr double answerSlack = 48;
 
 constexpr QSizeF pageSize(640, 754);
 constexpr QSize thumbnailSize(160, 210);
@@ -197,6 +200,7 @@ private:
             label.centre.setY(layout.captionY);
             label.fontSize = layout.captionFontSize;
         }
+        label.width = std::min(label.width, naturalWidthOf(label) + answerSlack);
         return writeCanvas(scene, label, m_sourceFolder, m_folder, stem);
     }
 

@@ -74,24 +74,35 @@ TEST_P(EditingInTheWizard, EveryHandleOfAWideAnswerTextCanBeReachedBesideTheBoxs
     EXPECT_LT(text.rotation(), 135);
 }
 
-// On a Grid4 box the text's rotate mark lies on the box's close button. Where they overlap, a tap closes, a drag turns.
+// A Grid4 box's text that is widened to the box's edge has its rotate mark on the box's close button. Where they
+// overlap, a tap closes, a drag turns.
 TEST_P(EditingInTheWizard, WhereTheRotateMarkLiesOnTheCloseButtonATapClosesAndADragTurns)
 {
     Author ada(rig, service, GetParam());
     ada.listQuestions("A Trip Through Space").tap("question 1");
-    ada.await(Screen::Create);
+    const auto turnedPlus = [&ada] {
+        const std::vector<Node *> pluses = ada.findAll("add_plus");
+        return *std::ranges::find_if(pluses, [](const Node *node) { return node->rotation() != 0; });
+    };
+    ada.await(Screen::Create).tap("Earth").wait(1s);
+    const QRectF handleArea = ada.find("text_arrows", 1).contentBounds();
+    const QRectF button = turnedPlus()->contentBounds();
+    EXPECT_FALSE(handleArea.contains(button.center()) || button.contains(handleArea.center()))
+        << "the sample's text leaves its width handle clear of the button";
+    const QPointF handle = ada.reach("text_arrows", 1);
+    ada.drag(handle, handle + QPointF(90, 0));
+    ada.finishEditing();
     // The point of the mark that is farthest into the button, and nearer to the mark's middle than to the button's.
-    const auto overlap = [&ada] {
+    const auto overlap = [&ada, &turnedPlus] {
         ada.tap("Earth").wait(1s);
         const auto &surface = dynamic_cast<CanvasElement &>(*ada.find("Earth").parent()).surface();
-        const std::vector<Node *> pluses = ada.findAll("add_plus");
-        const auto plus = std::ranges::find_if(pluses, [](const Node *node) { return node->rotation() != 0; });
+        const Node *plus = turnedPlus();
         const QRectF mark = ada.find("text_rotation").contentBounds();
-        const QPointF button = (*plus)->contentBounds().center();
+        const QPointF button = plus->contentBounds().center();
         QPointF point = mark.center();
         for (double share = 1; share > 0.5; share -= 0.01) {
             const QPointF along = button + (mark.center() - button) * share;
-            if (mark.contains(along) && surface.controlAt(along) == (*plus)->parent()->parent())
+            if (mark.contains(along) && surface.controlAt(along) == plus->parent()->parent())
                 point = along;
         }
         EXPECT_LT(QLineF(point, mark.center()).length(), QLineF(point, button).length());
