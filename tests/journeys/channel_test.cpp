@@ -164,6 +164,22 @@ TEST_F(Journey, PlaysByOthersReachTheChannelByAPullAndBySigningInAgain)
     EXPECT_EQ(playersOn(ada, title), std::pair(QString("1"), true)) << "after signing out and in";
 }
 
+TEST_P(OwnChannel, PlaysByOthersReachTheChannelBySigningInAgainWithoutAPull)
+{
+    const QString title = "Played Elsewhere";
+    service.publish("ada", title);
+    App ada(rig, service, GetParam(), "ada");
+    openChannel(ada).wait(11s);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("0"), false));
+
+    App bo(rig, service, GetParam(), "bo");
+    play(bo.openQuiz(title), {1}).await(Screen::FinalScreen);
+    ada.openMenu("profile").await(Screen::Profile).tapKey("sign_out").signIn("ada");
+    openChannel(ada).wait(1s);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("1"), true));
+    EXPECT_TRUE(ada.isUsable());
+}
+
 TEST_F(Journey, APulledChannelRestsOnItsHintAndASecondPullOnlySpringsBack)
 {
     App app(rig, service, Profile::Phone, "ada");
