@@ -6,6 +6,7 @@ void UnsavedWork::watch(Owner &owner, std::function<bool()> isUnsaved)
 {
     m_isUnsaved = std::move(isUnsaved);
     m_watcher = &owner;
+    m_isAsking = false; // a question for earlier work has gone with it
     m_watcherLife = owner.life();
 }
 
@@ -16,7 +17,18 @@ bool UnsavedWork::isUnsaved() const
 
 void UnsavedWork::askBeforeLeaving(Action leave)
 {
-    isUnsaved() ? m_dialogs.askToLeaveUnsaved(*m_watcher, std::move(leave)) : leave();
+    if (!isUnsaved())
+        return leave();
+    if (std::exchange(m_isAsking, true))
+        return;
+    const auto answered = [this] { m_isAsking = false; };
+    m_dialogs.askToLeaveUnsaved(
+        *m_watcher,
+        [answered, leave = std::move(leave)] {
+            answered();
+            leave();
+        },
+        answered);
 }
 
 } // namespace vindolo

@@ -14,13 +14,15 @@ public:
     void watch(Owner &owner, std::function<bool()> isUnsaved);
     bool isUnsaved() const;
     /// Leaves at once when nothing would be lost; otherwise asks `unsaved_changes` for as long as the work is in hand,
-    /// and leaves only on "yes".
+    /// and leaves only on "yes". While the question is up, another way out (a second close of the window) waits for
+    /// its answer instead of asking again.
     void askBeforeLeaving(Action leave);
 
 private:
     Dialogs &m_dialogs;
     std::function<bool()> m_isUnsaved;
     Owner *m_watcher = nullptr;
+    bool m_isAsking = false;
     std::weak_ptr<void> m_watcherLife;
 };
 

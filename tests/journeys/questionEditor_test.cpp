@@ -104,8 +104,9 @@ TEST_P(LeavingAQuestion, TheDesktopWindowsCloseAsksBeforeItLosesUnsavedWork)
     if (!asks)
         return;
     EXPECT_EQ(ada.alert().message, ada.text("unsaved_changes"));
+    EXPECT_TRUE(close(ada)) << "a second close waits for the answer";
     ada.answer(ada.text("no")).wait(1s);
-    EXPECT_FALSE(ada.outside.hasQuit);
+    EXPECT_FALSE(ada.outside.hasQuit || ada.hasAlert()) << "and is not asked again";
     EXPECT_TRUE(ada.isOn(Screen::New) && ada.isUsable() && ada.shows("Sunsets I have seen"));
     close(ada);
     ada.answer(ada.text("yes"));
