@@ -1,6 +1,7 @@
 #include "data/fileNames.h"
 #include "data/json.h"
 #include "engine/net/address.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scrollView.h"
 #include "support/app.h"
 #include "support/playing.h"
@@ -114,6 +115,37 @@ TEST_F(Journey, AFailedPublishStaysOnThePanelAndTheNextTryPresentsTheQuiz)
     EXPECT_EQ(visibilityOf(service, "karen", id), "public");
     app.tap(app.text("class") + " - 5.A").wait(1s);
     EXPECT_EQ(visibilityOf(service, "karen", id), "group");
+}
+
+TEST_P(OwnChannel, ThePublishSheetTakesNoTapForAnOptionThatIsNotDrawnUnderIt)
+{
+    constexpr Millis tapEvery = 50ms;
+    App app(rig, service, GetParam(), "ada");
+    const QString id = app.quizId("A Trip Through Space");
+    app.storage().currentQuizData = Quiz{.id = id,
+                                         .title = "A Trip Through Space",
+                                         .visibility = Visibility::Waiting,
+                                         .numberOfQuestions = 5,
+                                         .authorId = app.storage().user().id};
+    app.go(Screen::Share, ShareParams{ShareParams::From::Index});
+    const QString publicLabel = app.text("public"), remove = app.text("delete_quiz");
+    app.tapKey("publish");
+    const Millis pressed = app.engine().clock.now();
+
+    // Where "Public" is drawn now, tapped again and again until a tap reaches something.
+    const qsizetype soundsBefore = app.sounds.size();
+    while (app.sounds.size() == soundsBefore && app.engine().clock.now() - pressed < 10s) {
+        // The option on the sheet, not the card's own mark.
+        std::vector<Node *> shown = app.findAll(publicLabel);
+        std::erase_if(shown, [](const Node *node) { return !dynamic_cast<const Button *>(node->parent()); });
+        if (!shown.empty())
+            app.tapAt(shown.front()->contentBounds().center());
+        app.wait(shown.empty() ? tapEvery : tapEvery - 3 * Clock::frame);
+    }
+    ASSERT_NE(app.sounds.size(), soundsBefore) << "no tap reached the sheet";
+    app.wait(2s);
+    EXPECT_EQ(visibilityOf(service, "ada", id), "public") << "the option drawn under the tap is the one taken";
+    EXPECT_TRUE(app.lacks(remove) && app.isUsable()) << "the sheet has closed on its own option";
 }
 
 TEST_F(Journey, ChannelPagesNeverRepeatAQuizAndAPullBringsNews)
