@@ -95,17 +95,25 @@ TEST_P(OwnChannel, EachShareTargetHandsOutTheAddress)
 }
 ON_EVERY_PROFILE(OwnChannel);
 
+/// Opens the wizard's last step for one of the user's own quizzes, as one that has not been published; returns its id.
+QString openShareStep(App &app, const QString &title, int questions)
+{
+    const QString id = app.quizId(title);
+    app.storage().currentQuizData = Quiz{.id = id,
+                                         .title = title,
+                                         .visibility = Visibility::Waiting,
+                                         .numberOfQuestions = questions,
+                                         .authorId = app.storage().user().id};
+    app.go(Screen::Share, ShareParams{ShareParams::From::Index});
+    return id;
+}
+
 TEST_F(Journey, AFailedPublishStaysOnThePanelAndTheNextTryPresentsTheQuiz)
 {
     ScriptedServer faults(rig);
     App app(rig, service, Profile::Phone, "karen");
-    const QString id = app.quizId("Former og figurer");
-    app.storage().currentQuizData = Quiz{.id = id,
-                                         .title = "Former og figurer",
-                                         .visibility = Visibility::Waiting,
-                                         .numberOfQuestions = 3,
-                                         .authorId = app.storage().user().id};
-    app.go(Screen::Share, ShareParams{ShareParams::From::Index}).snap("share-wizard");
+    const QString id = openShareStep(app, "Former og figurer", 3);
+    app.snap("share-wizard");
     EXPECT_EQ(visibilityOf(service, "karen", id), "private");
 
     faults.intercept(app.engine().http, "POST " + id, {500, "{}"});
@@ -121,13 +129,7 @@ TEST_P(OwnChannel, ThePublishSheetTakesNoTapForAnOptionThatIsNotDrawnUnderIt)
 {
     constexpr Millis tapEvery = 50ms;
     App app(rig, service, GetParam(), "ada");
-    const QString id = app.quizId("A Trip Through Space");
-    app.storage().currentQuizData = Quiz{.id = id,
-                                         .title = "A Trip Through Space",
-                                         .visibility = Visibility::Waiting,
-                                         .numberOfQuestions = 5,
-                                         .authorId = app.storage().user().id};
-    app.go(Screen::Share, ShareParams{ShareParams::From::Index});
+    const QString id = openShareStep(app, "A Trip Through Space", 5);
     const QString publicLabel = app.text("public"), remove = app.text("delete_quiz");
     app.tapKey("publish");
     const Millis pressed = app.engine().clock.now();
