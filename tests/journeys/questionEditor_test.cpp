@@ -70,6 +70,7 @@ TEST_P(LeavingAQuestion, TheSideMenuAsksBeforeItLeavesAChangedQuestion)
     EXPECT_EQ(bo.alert().message, bo.text("unsaved_changes"));
     bo.answer(bo.text("no")).wait(1s);
     EXPECT_TRUE(bo.isOn(Screen::Create) && bo.isUsable() && bo.shows(tune + " Really"));
+    bo.snap("create-stayed");
     if (bo.device().isDesktop()) {
         EXPECT_EQ(markedEntry(bo), "") << "the docked menu marks no entry for the editor, which it has not left";
     }
@@ -89,6 +90,7 @@ TEST_F(Journey, OnTheDesktopTheMenuMarksTheScreenThatStaysAfterNo)
     ada.openMenu("my_quizzes").answer(ada.text("no")).wait(1s);
     EXPECT_TRUE(ada.isOn(Screen::New) && ada.shows("Owls"));
     EXPECT_EQ(markedEntry(ada), "create_quiz");
+    ada.snap("new-stayed");
 }
 
 TEST_P(LeavingAQuestion, TheDesktopWindowsCloseAsksBeforeItLosesUnsavedWork)
