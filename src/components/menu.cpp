@@ -115,18 +115,14 @@ void Menu::choose(const MenuEntry &entry)
         return hide();
     }
 
-    // The forum keeps the screen, and with it any work in hand.
-    if (entry.screen && !m_askerLife.expired() && m_askBeforeLeaving) {
+    // The forum keeps the screen, and with it any work in hand. While the user is asked, the docked panel marks the
+    // screen that she is on: "no" stays there, and "yes" marks the new one as it shows.
+    if (entry.screen && m_ui.unsaved.isUnsaved()) {
+        m_panel->setActive(m_ui.extension.currentScreen());
         hide();
-        return m_askBeforeLeaving(guard([this, &entry] { go(entry); }));
+        return m_ui.unsaved.askBeforeLeaving(guard([this, &entry] { go(entry); }));
     }
     go(entry);
-}
-
-void Menu::askBeforeLeaving(Owner &owner, std::function<void(Action leave)> ask)
-{
-    m_askBeforeLeaving = std::move(ask);
-    m_askerLife = owner.life();
 }
 
 void Menu::go(const MenuEntry &entry)

@@ -30,9 +30,6 @@ public:
     void setLanguage();
     /// Asks a guest to sign up.
     void showSignUpAlert();
-    /// Asked before an entry leads away from the current screen, with the panel closed: it calls `leave` to go on,
-    /// or nothing to stay. It holds while the owner lives, as a screen's `whileShown`.
-    void askBeforeLeaving(Owner &owner, std::function<void(Action leave)> ask);
 
     Signal<const MenuEvent &> event;
     /// On the desktop edition the quiz web page fades out before a change of scene.
@@ -56,8 +53,6 @@ private:
     Text *m_badgeCount = nullptr;
     bool m_isOpen = false;
     bool m_isLeaving = false;
-    std::function<void(Action)> m_askBeforeLeaving;
-    std::weak_ptr<void> m_askerLife;
     Owner m_moves;
 };
 

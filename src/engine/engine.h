@@ -21,6 +21,9 @@ struct SystemEvent {
     QString address; ///< of an Open
 };
 
+/// The user's wish to close the window.
+struct CloseRequest {};
+
 class Engine {
 public:
     Engine(Clock &clock, Outside &outside, Device device, Settings settings, Files::Roots roots);
@@ -44,6 +47,8 @@ public:
     SocialNetwork social{stage, files, http, outside, settings};
 
     Signal<const SystemEvent &> systemEvent;
+    /// A listener that consumes it keeps the window open; it ends the run itself, with Outside::quit, when it may.
+    Chain<CloseRequest> closeRequested;
 
     /// Gives memory that is no longer needed back to the system, without a repaint.
     void reclaimMemory();

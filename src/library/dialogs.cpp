@@ -49,15 +49,17 @@ void Dialogs::confirm(const QString &titleKey, const QString &messageKey, const 
     });
 }
 
-void Dialogs::askToLeaveUnsaved(Owner &owner, Action leave)
+void Dialogs::askToLeaveUnsaved(Owner &owner, Action leave, Action stay)
 {
     const Alert question{m_language.text("warning"),
                          m_language.text("unsaved_changes"),
                          {m_language.text("yes"), m_language.text("no")},
                          1};
-    m_engine.alerts.show(question, owner, [leave = std::move(leave)](int button) {
+    m_engine.alerts.show(question, owner, [leave = std::move(leave), stay = std::move(stay)](int button) {
         if (button == 0)
             leave();
+        else if (stay)
+            stay();
     });
 }
 

@@ -25,7 +25,7 @@ public:
                  Action confirmed);
 
     /// Work that has not been saved: "yes" leaves it behind, "no" (and Escape) stays with it.
-    void askToLeaveUnsaved(Owner &owner, Action leave);
+    void askToLeaveUnsaved(Owner &owner, Action leave, Action stay = {});
 
     /// Explains how to allow the camera, the microphone or the like, and offers the system's settings where it can.
     void askForAccess(const QString &messageKey);

@@ -7,6 +7,7 @@
 #include "library/reachability.h"
 #include "library/sfx.h"
 #include "library/tts.h"
+#include "library/unsavedWork.h"
 
 namespace vindolo {
 
@@ -22,6 +23,7 @@ struct Ui {
     Extension extension{engine};
     Dialogs dialogs{engine, language};
     Reachability reachability{engine};
+    UnsavedWork unsaved{dialogs};
 
     /// A translation.
     QString text(const QString &key) const { return language.text(key); }

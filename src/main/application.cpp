@@ -74,6 +74,14 @@ Application::~Application()
 void Application::wire()
 {
     m_engine.systemEvent.connect(m_run, [this](const SystemEvent &event) { onSystemEvent(event); });
+    // Closing the desktop window asks first, as the side menu does, when it would lose the work in hand. On the other
+    // profiles the window stands for the system's own, whose end asks nobody.
+    m_engine.closeRequested.connect(m_run, [this](const CloseRequest &) {
+        if (!m_engine.device.isDesktop() || !m_ui.unsaved.isUnsaved())
+            return false;
+        m_ui.unsaved.askBeforeLeaving([this] { m_engine.outside.quit(); });
+        return true;
+    });
 
     m_client.preload.initStylesheets = [this](Owner &owner, const Action &done) { m_stylesheets.init(owner, done); };
     m_client.preload.sidePanelsDue.connect(m_run, [this] { m_desktop.stageOverlayVisible(true); });

@@ -74,6 +74,7 @@ void CreateScene::didShow()
 {
     showOwnFrame();
     onButton([this](const QString &id) { handleButton(id); });
+    ui.unsaved.watch(whileShown(), [this] { return m_hasUnsavedChanges; });
     onMenu([this](const MenuEvent &event) {
         if (event.kind == MenuEvent::Kind::WillShow)
             m_page->dismiss();
@@ -132,10 +133,8 @@ void CreateScene::handleButton(const QString &id)
         m_picker.toggle();
     } else if (id == bar::changeScene) {
         m_page->dismiss();
-    } else if (id == bar::back && !m_hasUnsavedChanges) {
-        leave(false);
     } else if (id == bar::back) {
-        ui.dialogs.askToLeaveUnsaved(whileShown(), [this] { leave(false); });
+        ui.unsaved.askBeforeLeaving([this] { leave(false); });
     }
 }
 

@@ -64,9 +64,7 @@ void NewScene::didShow()
     if (m_isNew && !app.storage.data.tutorial && !device().isAndroid())
         clock().after(tutorialDelay, whileShown(), [this] { offerTutorial(); });
     onButton([this](const QString &id) { handleButton(id); });
-    app.menu.askBeforeLeaving(whileShown(), [this](const Action &leave) {
-        m_hasUnsavedChanges ? ui.dialogs.askToLeaveUnsaved(whileShown(), leave) : leave();
-    });
+    ui.unsaved.watch(whileShown(), [this] { return m_hasUnsavedChanges; });
 }
 
 void NewScene::willHide()

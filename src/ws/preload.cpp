@@ -41,8 +41,9 @@ void Preload::covered()
     const auto afterStylesheets = [this, &storage, hasIndex = storage.loadIndex().has_value()] {
         if (!hasIndex)
             return fetchChannel();
+        // A stored index is shown as it is, unless a sign-in has asked for a check: that one is made when the channel
+        // shows, so that what others did meanwhile (plays, ratings) reaches it without a pull.
         clearActivityText();
-        storage.updateChannelIndex = false;
         storage.notifications.load(storage.user().id);
         fetchMessages([this] { finish(); });
     };

@@ -1,6 +1,7 @@
 #include "data/fileNames.h"
 #include "data/json.h"
 #include "engine/net/address.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scrollView.h"
 #include "support/app.h"
 #include "support/playing.h"
@@ -94,17 +95,25 @@ TEST_P(OwnChannel, EachShareTargetHandsOutTheAddress)
 }
 ON_EVERY_PROFILE(OwnChannel);
 
+/// Opens the wizard's last step for one of the user's own quizzes, as one that has not been published; returns its id.
+QString openShareStep(App &app, const QString &title, int questions)
+{
+    const QString id = app.quizId(title);
+    app.storage().currentQuizData = Quiz{.id = id,
+                                         .title = title,
+                                         .visibility = Visibility::Waiting,
+                                         .numberOfQuestions = questions,
+                                         .authorId = app.storage().user().id};
+    app.go(Screen::Share, ShareParams{ShareParams::From::Index});
+    return id;
+}
+
 TEST_F(Journey, AFailedPublishStaysOnThePanelAndTheNextTryPresentsTheQuiz)
 {
     ScriptedServer faults(rig);
     App app(rig, service, Profile::Phone, "karen");
-    const QString id = app.quizId("Former og figurer");
-    app.storage().currentQuizData = Quiz{.id = id,
-                                         .title = "Former og figurer",
-                                         .visibility = Visibility::Waiting,
-                                         .numberOfQuestions = 3,
-                                         .authorId = app.storage().user().id};
-    app.go(Screen::Share, ShareParams{ShareParams::From::Index}).snap("share-wizard");
+    const QString id = openShareStep(app, "Former og figurer", 3);
+    app.snap("share-wizard");
     EXPECT_EQ(visibilityOf(service, "karen", id), "private");
 
     faults.intercept(app.engine().http, "POST " + id, {500, "{}"});
@@ -114,6 +123,31 @@ TEST_F(Journey, AFailedPublishStaysOnThePanelAndTheNextTryPresentsTheQuiz)
     EXPECT_EQ(visibilityOf(service, "karen", id), "public");
     app.tap(app.text("class") + " - 5.A").wait(1s);
     EXPECT_EQ(visibilityOf(service, "karen", id), "group");
+}
+
+TEST_P(OwnChannel, ThePublishSheetTakesNoTapForAnOptionThatIsNotDrawnUnderIt)
+{
+    constexpr Millis tapEvery = 50ms;
+    App app(rig, service, GetParam(), "ada");
+    const QString id = openShareStep(app, "A Trip Through Space", 5);
+    const QString publicLabel = app.text("public"), remove = app.text("delete_quiz");
+    app.tapKey("publish");
+    const Millis pressed = app.engine().clock.now();
+
+    // Where "Public" is drawn now, tapped again and again until a tap reaches something.
+    const qsizetype soundsBefore = app.sounds.size();
+    while (app.sounds.size() == soundsBefore && app.engine().clock.now() - pressed < 10s) {
+        // The option on the sheet, not the card's own mark.
+        std::vector<Node *> shown = app.findAll(publicLabel);
+        std::erase_if(shown, [](const Node *node) { return !dynamic_cast<const Button *>(node->parent()); });
+        if (!shown.empty())
+            app.tapAt(shown.front()->contentBounds().center());
+        app.wait(shown.empty() ? tapEvery : tapEvery - 3 * Clock::frame);
+    }
+    ASSERT_NE(app.sounds.size(), soundsBefore) << "no tap reached the sheet";
+    app.wait(2s);
+    EXPECT_EQ(visibilityOf(service, "ada", id), "public") << "the option drawn under the tap is the one taken";
+    EXPECT_TRUE(app.lacks(remove) && app.isUsable()) << "the sheet has closed on its own option";
 }
 
 TEST_F(Journey, ChannelPagesNeverRepeatAQuizAndAPullBringsNews)
@@ -162,6 +196,22 @@ TEST_F(Journey, PlaysByOthersReachTheChannelByAPullAndBySigningInAgain)
     ada.openMenu("profile").await(Screen::Profile).tapKey("sign_out").signIn("ada");
     openChannel(ada);
     EXPECT_EQ(playersOn(ada, title), std::pair(QString("1"), true)) << "after signing out and in";
+}
+
+TEST_P(OwnChannel, PlaysByOthersReachTheChannelBySigningInAgainWithoutAPull)
+{
+    const QString title = "Played Elsewhere";
+    service.publish("ada", title);
+    App ada(rig, service, GetParam(), "ada");
+    openChannel(ada).wait(11s);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("0"), false));
+
+    App bo(rig, service, GetParam(), "bo");
+    play(bo.openQuiz(title), {1}).await(Screen::FinalScreen);
+    ada.openMenu("profile").await(Screen::Profile).tapKey("sign_out").signIn("ada");
+    openChannel(ada).wait(1s);
+    EXPECT_EQ(playersOn(ada, title), std::pair(QString("1"), true));
+    EXPECT_TRUE(ada.isUsable());
 }
 
 TEST_F(Journey, APulledChannelRestsOnItsHintAndASecondPullOnlySpringsBack)

@@ -41,6 +41,87 @@ TEST_P(QuestionEditor, NamesWhatIsMissingUntilTheQuestionIsWhole)
     EXPECT_EQ(answers, (QStringList{"Yes", "Not any more!", "Never"}));
 }
 
+/// The entry of the docked side menu that is marked, by its key, or nothing.
+QString markedEntry(App &app)
+{
+    for (const char *key :
+         {"quiz_library", "my_quizzes", "create_quiz", "quiz_sessions", "notifications", "friends", "profile"}) {
+        const Group &row = *app.find(app.text(key)).parent();
+        if (row.children().at(1)->alpha() == 1) // its highlight, between the rule and the label
+            return key;
+    }
+    return {};
+}
+
+struct LeavingAQuestion : JourneyOnEach {};
+ON_EVERY_PROFILE(LeavingAQuestion);
+
+TEST_P(LeavingAQuestion, TheSideMenuAsksBeforeItLeavesAChangedQuestion)
+{
+    const QString tune = "Does this tune go up or down?";
+    Author bo(rig, service, GetParam(), "bo");
+    bo.listQuestions("Listen Closely").tap("question 1");
+    bo.await(Screen::Create).openMenu("my_quizzes").await(Screen::MyChannel);
+    EXPECT_FALSE(bo.hasAlert()) << "a question that nobody has touched is left without a word";
+
+    bo.listQuestions("Listen Closely").tap("question 1");
+    bo.await(Screen::Create).tap(tune).typeAtOnce(" Really");
+    bo.openMenu("my_quizzes");
+    EXPECT_EQ(bo.alert().message, bo.text("unsaved_changes"));
+    bo.answer(bo.text("no")).wait(1s);
+    EXPECT_TRUE(bo.isOn(Screen::Create) && bo.isUsable() && bo.shows(tune + " Really"));
+    bo.snap("create-stayed");
+    if (bo.device().isDesktop()) {
+        EXPECT_EQ(markedEntry(bo), "") << "the docked menu marks no entry for the editor, which it has not left";
+    }
+
+    bo.openMenu("my_quizzes").answer(bo.text("yes"));
+    bo.await(Screen::MyChannel);
+    EXPECT_TRUE(std::ranges::none_of(bo.requests, [](const HttpRequest &sent) { return sent.body.contains("Really"); }))
+        << "what was left behind is not stored";
+}
+
+TEST_F(Journey, OnTheDesktopTheMenuMarksTheScreenThatStaysAfterNo)
+{
+    Author ada(rig, service, Profile::Desktop);
+    ada.openMenu("my_quizzes").await(Screen::MyChannel);
+    ada.startQuiz().tap(ada.text("write_quiz_title_here")).typeAtOnce("Owls");
+    EXPECT_EQ(markedEntry(ada), "create_quiz");
+    ada.openMenu("my_quizzes").answer(ada.text("no")).wait(1s);
+    EXPECT_TRUE(ada.isOn(Screen::New) && ada.shows("Owls"));
+    EXPECT_EQ(markedEntry(ada), "create_quiz");
+    ada.snap("new-stayed");
+}
+
+TEST_P(LeavingAQuestion, TheDesktopWindowsCloseAsksBeforeItLosesUnsavedWork)
+{
+    const bool asks = GetParam() == Profile::Desktop; // elsewhere the close is the system's, which asks nobody
+    const auto close = [](Author &author) { return author.engine().closeRequested.offer({}); };
+    Author ada(rig, service, GetParam());
+    ada.startQuiz();
+    EXPECT_FALSE(close(ada)) << "an untouched page closes at once";
+
+    ada.tap(ada.text("write_quiz_title_here")).typeAtOnce("Sunsets I have seen").tap("keyboardDown");
+    EXPECT_EQ(close(ada), asks);
+    if (!asks)
+        return;
+    EXPECT_EQ(ada.alert().message, ada.text("unsaved_changes"));
+    EXPECT_TRUE(close(ada)) << "a second close waits for the answer";
+    ada.answer(ada.text("no")).wait(1s);
+    EXPECT_FALSE(ada.outside.hasQuit || ada.hasAlert()) << "and is not asked again";
+    EXPECT_TRUE(ada.isOn(Screen::New) && ada.isUsable() && ada.shows("Sunsets I have seen"));
+    close(ada);
+    ada.answer(ada.text("yes"));
+    EXPECT_TRUE(ada.outside.hasQuit);
+
+    Author bo(rig, service, GetParam(), "bo");
+    bo.listQuestions("Listen Closely").tap("question 1");
+    bo.await(Screen::Create).tap("Does this tune go up or down?").typeAtOnce(" Really");
+    EXPECT_TRUE(close(bo)) << "a changed question asks too";
+    bo.answer(bo.text("no"));
+    EXPECT_FALSE(bo.outside.hasQuit);
+}
+
 struct SavingPages : Journey {
     ScriptedServer faults{rig};
     Author ada{rig, service, Profile::Phone};

@@ -102,10 +102,11 @@ void TagsPanel::open()
 {
     m_backdrop.fadeTo(1, fadeTime);
     m_entry.fadeTo(1, fadeTime);
+    // The keyboard at once, so that not a key typed while the panel slides up is lost; only the cloud comes late.
+    m_input->setEditable(true);
+    m_input->focus();
     slideTo(pageTop(m_ui), [this] {
-        m_input->setEditable(true);
-        m_input->focus();
-        if (!m_cloud->hasCloud())
+        if (!m_cloud->hasCloud() && utils::isBlank(m_input->text())) // what was typed meanwhile has its suggestions
             showDefault();
     });
 }

@@ -116,8 +116,9 @@ void ScrollingForm::fadeFields(double alpha, Millis time, Millis delay)
 
 void ScrollingForm::focusRow(int row)
 {
-    scrollTo(row);
-    soon([this, row] { field(row).focus(); });
+    // The keyboard at once, so that the keys typed straight after a Return reach the next row; the rows follow.
+    field(row).focus();
+    soon([this, row] { scrollTo(row); });
 }
 
 void ScrollingForm::endTyping()

@@ -158,7 +158,7 @@ void WallCard::setEnabled(bool enabled)
         m_play->setEnabled(enabled);
 }
 
-void WallCard::compose(bool open)
+void WallCard::compose(bool open, Millis delay)
 {
     m_reply->setEnabled(false);
     if (Group *box = std::exchange(m_replyBox, {})) {
@@ -166,32 +166,31 @@ void WallCard::compose(bool open)
         m_input = {};
         box->fadeTo(0, 100ms, [box] { box->remove(); });
     }
-    const auto step = [this, from = m_replyRoom, to = open ? device().pick(replyRoom) : 0](double progress) {
+    const double room = open ? device().pick(replyRoom) : 0;
+    // The box takes the keyboard at once, unseen, so that not a key typed while the card grows is lost; it shows, with
+    // its buttons, once the card has made room for it.
+    if (open)
+        addReplyBox(room);
+    const auto step = [this, from = m_replyRoom, to = room](double progress) {
         m_replyRoom = std::lerp(from, to, progress);
         layOut();
     };
     const auto finish = [this, open] {
         m_reply->setLabel(m_ui.text(open ? "send" : "reply"));
         if (open)
-            addReplyBox();
+            showReplyBox();
     };
     m_growth.cancel();
     m_growth = clock().tween(
-        *this, {.time = 400ms, .delay = 100ms, .easing = Easing::InOutQuad, .onStep = step, .onComplete = finish});
+        *this,
+        {.time = 400ms, .delay = 100ms + delay, .easing = Easing::InOutQuad, .onStep = step, .onComplete = finish});
 }
 
-void WallCard::addReplyBox()
+void WallCard::addReplyBox(double room)
 {
-    m_reply->setEnabled(true);
     m_replyBox = add<Group>({.y = m_reply->y(), .alpha = 0});
-    m_replyBox->fadeTo(1, 100ms);
-    m_look
-        .addButton(*m_replyBox, {.x = m_look.left() + m_look.button.width() / 2}, m_ui, m_ui.text("cancel"),
-                   WallLook::greyButton)
-        .released.connect(*this, [this] { cancelChosen.emit(); });
-
     const double width = m_look.right() - m_look.left();
-    const double height = m_replyRoom - m_look.button.height() - 2 * m_look.margin;
+    const double height = room - m_look.button.height() - 2 * m_look.margin;
     const double y = -(m_look.button.height() + height) / 2 - m_look.margin;
     m_replyBox->add<Rect>({.y = y}, width, height, WallLook::boxColor, m_look.radius);
     m_input = m_replyBox->add<TextInput>({.y = y}, TextInputStyle{.width = width - 10,
@@ -203,6 +202,16 @@ void WallCard::addReplyBox()
     m_input->edited.connect(
         *m_input, [&box = *m_input](const TextEdit &) { box.setText(utils::firstBytes(box.text(), longestReply)); });
     m_input->focus();
+}
+
+void WallCard::showReplyBox()
+{
+    m_reply->setEnabled(true);
+    m_replyBox->fadeTo(1, 100ms);
+    m_look
+        .addButton(*m_replyBox, {.x = m_look.left() + m_look.button.width() / 2}, m_ui, m_ui.text("cancel"),
+                   WallLook::greyButton)
+        .released.connect(*this, [this] { cancelChosen.emit(); });
 }
 
 void WallCard::setSending(bool sending)

@@ -27,7 +27,7 @@ public:
     void offerPlayAgain();
 
     /// Grows a reply box, or takes it away again.
-    void compose(bool open);
+    void compose(bool open, Millis delay = 0ms);
     /// While a reply is on its way the box cannot be edited, and a spinner turns.
     void setSending(bool sending);
     void addMessage(const QString &name, const QString &text);
@@ -45,7 +45,9 @@ private:
     void removeMark();
     void addPlayButton();
     void addReplyButton();
-    void addReplyBox();
+    /// Unseen until showReplyBox, though it already takes the keyboard.
+    void addReplyBox(double room);
+    void showReplyBox();
     void layOut();
     void readAloud(QPointF point);
 

@@ -12,6 +12,7 @@ constexpr double cardGap = 35;
 constexpr double endRoom = buttonBarHeight + 20;
 /// Where the lower edge of a card comes to stand before it grows its reply box, as a share of the screen's height.
 constexpr double composeLine = 0.36;
+constexpr auto scrollTime = 300ms; // the card that is answered moves up before its box opens
 } // namespace
 
 WallList::WallList(Group &parent, Ui &ui, std::vector<Wall> walls, QString viewerId)
@@ -124,12 +125,12 @@ void WallList::openCompose(WallCard &card)
     setCardsEnabled(false);
     setLocked(true);
     const double target = device().height() * composeLine - headerHeight - card.y() - card.cardHeight();
-    scrollTo(QPointF(0, std::min(target, 0.0)), 300ms);
-    m_opening = after(300ms, [this, &card] {
+    scrollTo(QPointF(0, std::min(target, 0.0)), scrollTime);
+    m_opening = after(scrollTime, [this, &card] {
         for (WallCard *other : m_cards)
             other->fadeTo(other == &card ? 1 : 0.5, 100ms);
-        card.compose(true);
     });
+    card.compose(true, scrollTime); // its box takes the keyboard now, and grows once the list has scrolled
 }
 
 void WallList::closeCompose()

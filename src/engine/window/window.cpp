@@ -120,6 +120,12 @@ bool Window::event(QEvent *event)
             input.key({.text = text});
         break;
     case QEvent::WindowStateChange: followWindowState(); return QWidget::event(event);
+    case QEvent::Close:
+        if (m_engine.closeRequested.offer({})) {
+            event->ignore(); // the window stays, and so the run goes on
+            return true;
+        }
+        return QWidget::event(event);
     default: return QWidget::event(event);
     }
     event->accept();
