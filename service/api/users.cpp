@@ -120,27 +120,29 @@ void checkPassword(Service &service, const Request &request, const Responder &re
         const auto user = service.accounts().byUsername(username);
         return user ? user->text("password_hash") : QString();
     };
-    // The limits are asked when the turn comes, so that the failures of the tries before it count.
+    // The limits are asked when the turn comes, so that the failures of the tries before it count. Both steps run
+    // outside the router, which would otherwise answer for what they throw.
     const auto start = [&service, attempt, responder, device = credentials.optionalText("device_token")] {
-        if (!responder.waiting())
-            return false;
-        attempt->device = service.accounts().knownDevice(attempt->account, device);
-        if (const qint64 wait = service.signInGuard().admit(*attempt, service.clock().now()); wait > 0) {
-            responder.send(
-                Refusal(tooManyRequests, "Too many failed sign-ins. Please try again later.", wait).response());
-            return false;
-        }
-        return true;
+        bool admitted = false;
+        answerSafely(responder, [&] {
+            if (!responder.waiting())
+                return;
+            attempt->device = service.accounts().knownDevice(attempt->account, device);
+            if (const qint64 wait = service.signInGuard().admit(*attempt, service.clock().now()); wait > 0)
+                throw Refusal(tooManyRequests, "Too many failed sign-ins. Please try again later.", wait);
+            admitted = true;
+        });
+        return admitted;
     };
     const auto done = [&service, attempt, hashNow, responder, passed](bool matches, const QString &checked) {
         service.signInGuard().settle(*attempt, matches, service.clock().now());
-        if (!responder.waiting())
-            return;
-        // A password that matched a hash which a change of password has replaced meanwhile signs no one in.
-        if (matches && hashNow() == checked)
-            passed();
-        else
-            responder.send(unknownCredentials().response());
+        answerSafely(responder, [&] {
+            // A password that matched a hash which a change of password has replaced meanwhile signs no one in.
+            if (!(matches && hashNow() == checked))
+                throw unknownCredentials();
+            if (responder.waiting())
+                passed();
+        });
     };
     service.passwordChecks().queue(
         request.peer,
