@@ -52,7 +52,7 @@ private:
     Outside m_outside;
     SignInGuard m_signInGuard;
     Router m_router;
-    PasswordChecks m_passwordChecks; // last, so that no check answers into a service that is going
+    PasswordChecks m_passwordChecks{m_clock}; // last, so that no check answers into a service that is going
 };
 
 } // namespace vindolo::service

@@ -37,6 +37,8 @@ public:
     /// Hands out the hash that came with the call, and throws `PasswordToHash` when there is none.
     PasswordHasher passwordHasher() const;
 
+    /// The caller's network address.
+    QString peer() const { return m_request.peer; }
     QString param(const QString &name) const { return m_request.params.value(name); }
     const Query &query() const { return m_request.query; }
     /// A query value that must be a number, not below 0, when it is there. A fraction is dropped.

@@ -119,12 +119,14 @@ void serveHashingAside(Service &service, const Route &route, const Request &requ
     try {
         responder.send(serve(service, route, request, hashed));
     } catch (const PasswordToHash &wanted) {
-        service.passwordChecks().hash(
-            wanted.password, [&service, &route, request, responder, password = wanted.password](const QString &hash) {
-                answerSafely(responder, [&] {
-                    serveHashingAside(service, route, request, responder, HashedPassword{password, hash});
-                });
+        const auto hashed = [&service, &route, request, responder, password = wanted.password](const QString &hash) {
+            answerSafely(responder, [&] {
+                serveHashingAside(service, route, request, responder, HashedPassword{password, hash});
             });
+        };
+        service.passwordChecks().queue(request.peer,
+                                       PasswordChecks::hashTurn(wanted.password, responder.waiting, hashed),
+                                       [responder] { responder.send(workersBusy().response()); });
     }
 }
 

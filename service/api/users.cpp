@@ -99,10 +99,15 @@ QJsonValue emailAvailable(Call &call)
 
 QJsonValue signUp(Call &call)
 {
+    SignInGuard &guard = call.service().signInGuard();
+    if (const qint64 wait = guard.signUpWait(call.peer(), call.now()); wait > 0)
+        throw Refusal(tooManyRequests, "Too many new accounts from this address. Please try again later.", wait);
     const Fields user = call.body().record("user");
     const NewAccount account{
         .username = user.text("username"), .email = user.text("email"), .password = user.text("password")};
-    return signedIn(call, call.accounts().create(account, call.passwordHasher()));
+    const QJsonObject record = signedIn(call, call.accounts().create(account, call.passwordHasher()));
+    call.afterCommit([&guard, peer = call.peer(), now = call.now()] { guard.signedUp(peer, now); });
+    return record;
 }
 
 void checkPassword(Service &service, const Request &request, const Responder &responder,
@@ -110,33 +115,53 @@ void checkPassword(Service &service, const Request &request, const Responder &re
 {
     const Fields credentials = Call(service, request).body();
     const QString username = credentials.required("username", Type::Text).toString().toLower();
-    const QString password = credentials.required("password", Type::Text).toString();
-    SignInGuard &guard = service.signInGuard();
-    if (const qint64 wait = guard.admit(username, request.peer, service.clock().now()); wait > 0) {
-        Response refusal = Response::error(tooManyRequests, "Too many failed sign-ins. Please try again later.");
-        refusal.headers.append({"Retry-After", QByteArray::number((wait + 999) / 1000)});
-        return responder.send(refusal);
-    }
-    const auto user = service.accounts().byUsername(username);
-    const QString hash = user ? user->text("password_hash") : QString();
-    service.passwordChecks().check(hash, password,
-                                   [&service, username, peer = request.peer, responder, passed](bool matches) {
-                                       service.signInGuard().settle(username, peer, matches, service.clock().now());
-                                       if (!responder.waiting())
-                                           return;
-                                       if (matches)
-                                           passed();
-                                       else
-                                           responder.send(unknownCredentials().response());
-                                   });
+    const auto attempt = std::make_shared<SignInTry>(SignInTry{.account = username, .address = request.peer});
+    const auto hashNow = [&service, username] {
+        const auto user = service.accounts().byUsername(username);
+        return user ? user->text("password_hash") : QString();
+    };
+    // The limits are asked when the turn comes, so that the failures of the tries before it count. Both steps run
+    // outside the router, which would otherwise answer for what they throw.
+    const auto start = [&service, attempt, responder, device = credentials.optionalText("device_token")] {
+        bool admitted = false;
+        answerSafely(responder, [&] {
+            if (!responder.waiting())
+                return;
+            attempt->device = service.accounts().knownDevice(attempt->account, device);
+            if (const qint64 wait = service.signInGuard().admit(*attempt, service.clock().now()); wait > 0)
+                throw Refusal(tooManyRequests, "Too many failed sign-ins. Please try again later.", wait);
+            admitted = true;
+        });
+        return admitted;
+    };
+    const auto done = [&service, attempt, hashNow, responder, passed](bool matches, const QString &checked) {
+        service.signInGuard().settle(*attempt, matches, service.clock().now());
+        answerSafely(responder, [&] {
+            // A password that matched a hash which a change of password has replaced meanwhile signs no one in.
+            if (!(matches && hashNow() == checked))
+                throw unknownCredentials();
+            if (responder.waiting())
+                passed();
+        });
+    };
+    service.passwordChecks().queue(
+        request.peer,
+        PasswordChecks::checkTurn({.start = start,
+                                   .hashNow = hashNow,
+                                   .password = credentials.required("password", Type::Text).toString(),
+                                   .done = done}),
+        [responder] { responder.send(workersBusy().response()); });
 }
 
 QJsonValue signIn(Call &call)
 {
-    const auto user = call.accounts().byUsername(call.body().required("username", Type::Text).toString());
+    const Fields credentials = call.body();
+    const auto user = call.accounts().byUsername(credentials.required("username", Type::Text).toString());
     if (!user)
         throw unknownCredentials();
-    return signedIn(call, user->id());
+    QJsonObject record = signedIn(call, user->id());
+    record["device_token"] = call.accounts().rememberDevice(user->id(), credentials.optionalText("device_token"));
+    return record;
 }
 
 QJsonValue current(Call &call)

@@ -13,6 +13,7 @@ constexpr qsizetype maxEmailLength = 254;
 constexpr qsizetype minPasswordBytes = 4;
 constexpr qsizetype maxPasswordBytes = 1024;
 constexpr qint64 shortLivedMs = 5 * 60 * 1000;
+constexpr int devicesKept = 20; // one's own phone, tablet and computer, and the school's, with room to spare
 
 QJsonValue nullIfEmpty(const QString &text)
 {
@@ -149,6 +150,31 @@ QString Accounts::signIn(const QString &userId)
 {
     m_db.run("UPDATE users SET si_count = si_count + 1 WHERE _id = ?", {userId});
     return issueToken(userId);
+}
+
+QString Accounts::knownDevice(const QString &username, const QString &deviceToken)
+{
+    if (deviceToken.isEmpty())
+        return {};
+    const QString digest = secrets::digest(deviceToken);
+    const bool known = m_db.exists("SELECT 1 FROM sign_in_devices JOIN users ON _id = user_id "
+                                   "WHERE digest = ? AND username = ?",
+                                   {digest, username.toLower()});
+    return known ? digest : QString();
+}
+
+QString Accounts::rememberDevice(const QString &userId, const QString &deviceToken)
+{
+    const auto user = byId(userId);
+    QString token =
+        user && !knownDevice(user->text("username"), deviceToken).isEmpty() ? deviceToken : secrets::newToken();
+    m_db.run("INSERT INTO sign_in_devices (digest, user_id, used_at) VALUES (?, ?, ?) "
+             "ON CONFLICT (digest) DO UPDATE SET used_at = excluded.used_at",
+             {secrets::digest(token), userId, m_clock.now()});
+    m_db.run("DELETE FROM sign_in_devices WHERE user_id = ? AND digest NOT IN "
+             "(SELECT digest FROM sign_in_devices WHERE user_id = ? ORDER BY used_at DESC LIMIT ?)",
+             {userId, userId, devicesKept});
+    return token;
 }
 
 QString Accounts::issueShortLivedToken(const QString &userId)

@@ -64,6 +64,11 @@ public:
     QString issueToken(const QString &userId);
     /// Counts a sign-in and returns its token.
     QString signIn(const QString &userId);
+    /// The digest of a device token that the user was given at an earlier sign-in, or an empty text.
+    QString knownDevice(const QString &username, const QString &deviceToken);
+    /// The device token that a sign-in hands back: the one it came with when that is the user's, else a new one. The
+    /// most recently used `devicesKept` of each user are kept.
+    QString rememberDevice(const QString &userId, const QString &deviceToken);
     /// A token that the application exchanges, once and within minutes, for a sign-in.
     QString issueShortLivedToken(const QString &userId);
     /// Spends a short-lived token and returns the id of its user.

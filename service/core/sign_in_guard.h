@@ -1,48 +1,49 @@
-// Limits on failed sign-ins, for each account and for each address, so that guessing passwords slows the guesser
-// down and no one else.
+// Limits on failed sign-ins and on sign-ups, so that guessing passwords or making accounts in bulk slows the one who
+// does it, and no one else: not the class behind the same address, and not the owner of the account that is guessed.
 #pragma once
 
-#include <QHash>
-#include <QList>
-#include <QString>
+#include "core/failure_tally.h"
 
 namespace vindolo::service {
 
 struct SignInLimits {
-    int failuresPerAccount = 5;  ///< within `window`, after which the account is locked
-    int failuresPerAddress = 20; ///< the same for everything tried from one address
-    qint64 windowMs = 60'000;
-    qint64 firstLockMs = 60'000; ///< each lock of the same account or address lasts twice as long as the one before
-    qint64 longestLockMs = 3'600'000;
+    /// Failures of one account at one address, or on one device that has signed in to it before.
+    TallyRule perPair{.limit = 5};
+    /// Failures of all accounts tried from one address on devices that they have not signed in on. A class behind
+    /// one address does not reach this by typing mistakes.
+    TallyRule perAddress{.limit = 50};
+    /// Failures of one account on devices that it has not signed in on, whatever their addresses, so that a guess
+    /// spread over many addresses is slowed as well. A device that has signed in to the account before passes.
+    TallyRule perAccount{.limit = 20};
+    /// Accounts made from one address.
+    TallyRule signUpsPerAddress{.limit = 50, .windowMs = 3'600'000, .firstLockMs = 3'600'000};
+};
+
+/// One sign-in as the limits see it.
+struct SignInTry {
+    QString account; ///< the user name as it is looked up
+    QString address;
+    QString device; ///< the digest of a device token with which the account signed in before, or empty
 };
 
 class SignInGuard {
 public:
-    explicit SignInGuard(const SignInLimits &limits = {}) : m_limits(limits) {}
+    explicit SignInGuard(const SignInLimits &limits = {});
 
-    void setLimits(const SignInLimits &limits) { m_limits = limits; }
+    /// Milliseconds until the try may be made; 0 when it may be now. Only failures count, so tries under way stop no
+    /// one: the password workers take them in turn, and ask again before each one.
+    qint64 admit(const SignInTry &attempt, qint64 now) const;
+    /// A success forgets the pair's failures, not those of the address or of the account on unknown devices.
+    void settle(const SignInTry &attempt, bool succeeded, qint64 now);
 
-    /// Milliseconds until the account may be tried from the address; 0 when it may be now, and then the try counts as
-    /// under way until `settle`. Tries under way count against the limits, so a flood cannot pass them all at once.
-    qint64 admit(const QString &account, const QString &address, qint64 now);
-    /// Ends a try that was admitted. A success forgets the account's failures, not the address's.
-    void settle(const QString &account, const QString &address, bool succeeded, qint64 now);
+    qint64 signUpWait(const QString &address, qint64 now) const { return m_signUps.wait(address, now); }
+    void signedUp(const QString &address, qint64 now) { m_signUps.count(address, now); }
 
 private:
-    struct Record {
-        QList<qint64> failures; ///< within the window
-        int underWay = 0;
-        int locks = 0; ///< in a row, each longer than the one before
-        qint64 lockedUntil = 0;
-    };
-
-    qint64 waitFor(Record &record, int limit, qint64 now) const;
-    void fail(Record &record, int limit, qint64 now) const;
-    void forgetTheIdle(QHash<QString, Record> &records, qint64 now) const;
-
-    SignInLimits m_limits;
-    QHash<QString, Record> m_accounts;
-    QHash<QString, Record> m_addresses;
+    FailureTally m_pairs;
+    FailureTally m_addresses;
+    FailureTally m_accounts;
+    FailureTally m_signUps;
 };
 
 } // namespace vindolo::service

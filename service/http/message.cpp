@@ -88,6 +88,14 @@ Response Response::error(int status, const QString &message)
     return json(QJsonObject{{"success", false}, {"error", QJsonObject{{"message", message}}}}, status);
 }
 
+Response Refusal::response() const
+{
+    Response refusal = Response::error(m_status, QString::fromUtf8(what()));
+    if (m_retryAfterMs > 0)
+        refusal.headers.append({"Retry-After", QByteArray::number((m_retryAfterMs + 999) / 1000)});
+    return refusal;
+}
+
 QJsonObject Response::object() const
 {
     return QJsonDocument::fromJson(body).object();

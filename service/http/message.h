@@ -62,16 +62,20 @@ struct Response {
 /// Thrown by a handler to answer with `Response::error`; an open transaction is rolled back on the way.
 class Refusal : public std::runtime_error {
 public:
-    Refusal(int status, const QString &message) : std::runtime_error(message.toStdString()), m_status(status) {}
+    /// A refusal that says when to try again carries `Retry-After`, in whole seconds.
+    Refusal(int status, const QString &message, qint64 retryAfterMs = 0)
+        : std::runtime_error(message.toStdString()), m_status(status), m_retryAfterMs(retryAfterMs)
+    {}
 
     static Refusal malformed(const QString &message) { return {400, message}; }
     static Refusal forbidden(const QString &message) { return {403, message}; }
     static Refusal missing(const QString &what) { return {404, "There is no such " + what + "."}; }
 
-    Response response() const { return Response::error(m_status, QString::fromUtf8(what())); }
+    Response response() const;
 
 private:
     int m_status;
+    qint64 m_retryAfterMs;
 };
 
 } // namespace vindolo::service

@@ -159,8 +159,16 @@ CREATE TABLE kept_answers (
 CREATE INDEX kept_answers_by_age ON kept_answers (created_at);
 )sql";
 
+// The devices on which each user has signed in, by the digest of the device token that each was given. A sign-in
+// from one of them is not held up by the guesses of others at the account.
+constexpr auto signInDevices = R"sql(
+CREATE TABLE sign_in_devices (
+    digest TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users, used_at INTEGER NOT NULL);
+CREATE INDEX sign_in_devices_by_user ON sign_in_devices (user_id, used_at);
+)sql";
+
 // Step n takes a database from version n to n + 1. A released step is never edited; a change is a new step.
-constexpr std::array steps{firstVersion, keptAnswers};
+constexpr std::array steps{firstVersion, keptAnswers, signInDevices};
 
 } // namespace
 

@@ -43,6 +43,7 @@ void fields(Mapping &map, AppState &state)
     map("logged_in", state.loggedIn);
     map("push_token", state.pushToken);
     map("isTeacher", state.isTeacher);
+    map("device_tokens", state.deviceTokens);
 }
 
 } // namespace vindolo

@@ -34,6 +34,9 @@ struct AppState : Record {
     std::optional<SignInWay> loggedIn;
     QString pushToken;
     bool isTeacher = false;
+    /// By user name, what the web service gave this device at the user's last sign-in on it, so that the user still
+    /// signs in here while others guess at the account elsewhere. It outlasts a sign-out.
+    QMap<QString, QString> deviceTokens;
 
     /// A user's last answers in the prize form, by field id.
     QMap<QString, QString> prizeAnswers(const QString &userId) const;

@@ -28,6 +28,29 @@ bool saysTaken(const Ui &ui, const QString &message)
 }
 } // namespace
 
+QJsonObject signInBody(const Frame &frame, const Credentials &credentials)
+{
+    QJsonObject body{{"username", credentials.username}, {"password", credentials.password}};
+    if (const QString device = frame.storage.data.deviceTokens.value(credentials.username.toLower()); !device.isEmpty())
+        body["device_token"] = device;
+    return body;
+}
+
+void keepDeviceToken(Frame &frame, const QString &username, const HttpResponse &response)
+{
+    if (const QString device = response.json()["device_token"].toString(); !device.isEmpty())
+        frame.storage.data.deviceTokens[username.toLower()] = device;
+}
+
+QString signInRefusal(const Frame &frame, const HttpResponse &response, const QString &wrongPasswordKey)
+{
+    // After a few wrong passwords the service refuses for a while, whatever the password.
+    if (response.status == status::tooManyRequests)
+        return frame.ui.text("too_many_sign_ins");
+    const QString message = refusalOf(response);
+    return !message.isEmpty() && response.status == status::unauthorized ? frame.ui.text(wrongPasswordKey) : message;
+}
+
 void Connect::startAction(const Owner &owner)
 {
     m_frame.startAction(owner);
@@ -63,18 +86,15 @@ void Connect::createAccount(const NewAccount &account, bool isChecked, Owner &ow
 void Connect::login(const Credentials &credentials, Owner &owner, const Reply<User> &done)
 {
     asAccountRequest(m_frame.post("users/sign_in.json"))
-        .body({{"username", credentials.username}, {"password", credentials.password}})
+        .body(signInBody(m_frame, credentials))
         .timeout(signInTimeout)
         .exchange(owner, [=, this, &owner](const HttpResponse &response) {
-            if (const auto user = userNamed(credentials.username, response))
+            if (const auto user = userNamed(credentials.username, response)) {
+                keepDeviceToken(m_frame, credentials.username, response);
                 return tell(done, user);
-            QString message = refusalOf(response);
-            if (!message.isEmpty() && response.status == status::unauthorized)
-                message = m_frame.ui.text("unknown_username_or_password");
-            // After a few wrong passwords the service refuses for a while, whatever the password.
-            if (response.status == status::tooManyRequests)
-                message = m_frame.ui.text("too_many_sign_ins");
-            refuse(response.hasReply(), message, "alert_unknown_error", owner, done);
+            }
+            refuse(response.hasReply(), signInRefusal(m_frame, response, "unknown_username_or_password"),
+                   "alert_unknown_error", owner, done);
         });
 }
 

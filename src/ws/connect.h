@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/user.h"
+#include "engine/net/http.h"
 #include "ws/reply.h"
 
 namespace vindolo::ws {
@@ -12,6 +13,14 @@ struct Credentials {
     QString username;
     QString password;
 };
+
+/// The body of a sign-in, with the device token that this device was given at the user's last sign-in on it.
+QJsonObject signInBody(const Frame &frame, const Credentials &credentials);
+/// Keeps the device token that came with a successful sign-in.
+void keepDeviceToken(Frame &frame, const QString &username, const HttpResponse &response);
+/// What a refused sign-in tells the user, in the user's language where the refusal is one of ours: `wrongPasswordKey`
+/// for a wrong name or password.
+QString signInRefusal(const Frame &frame, const HttpResponse &response, const QString &wrongPasswordKey);
 
 struct NewAccount {
     QString email;

@@ -44,20 +44,19 @@ void UserRequests::changeLogin(const Credentials &credentials, const UserChanges
 void UserRequests::signInAgain(const Credentials &credentials, Owner &owner, const Action &signedIn,
                                const Action &failed)
 {
+    // The device token is sent but not taken from the answer: a repeat of the change, after the answer to the change
+    // itself was lost, must send this sign-in as it was, so that the service answers it again as it did.
     m_frame.post("users/sign_in.json")
         .anonymous()
-        .body({{"username", credentials.username}, {"password", credentials.password}})
+        .body(signInBody(m_frame, credentials))
         .exchange(owner, [=, this, &owner](const HttpResponse &response) {
             if (const auto user = decoded<User>(response.json()); user && response.status == status::created) {
                 m_frame.storage.data.user = user;
                 return signedIn();
             }
-            QString message = refusalOf(response);
-            if (message.isEmpty())
-                message = m_frame.ui.text("alert_unknown_error");
-            else if (response.status == status::unauthorized)
-                message = m_frame.ui.text("alert_unknown_password");
-            m_frame.ui.dialogs.alertText("alert_error", message, owner, failed);
+            const QString message = signInRefusal(m_frame, response, "alert_unknown_password");
+            m_frame.ui.dialogs.alertText(
+                "alert_error", message.isEmpty() ? m_frame.ui.text("alert_unknown_error") : message, owner, failed);
         });
 }
 

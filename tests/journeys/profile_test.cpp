@@ -163,6 +163,22 @@ TEST_P(OwnProfile, TheNewEmailAndPasswordSignIn)
     EXPECT_EQ(ada.storage().user().email, "lindgren@example.org");
 }
 
+TEST_P(OwnProfile, AfterAFewWrongPasswordsTheChangeOfLoginSaysToWaitInTheUsersLanguage)
+{
+    App ada(rig, service, GetParam(), "ada");
+    chooseLanguage(openProfile(ada), "da");
+    ada.tapKey("change_email_password").await(Screen::ChangeLogin);
+    fillRow(ada, "new_password", "new secret");
+    fillRow(ada, "confirm_new_password", "new secret");
+    fillRow(ada, "old_password", "wrong");
+    for (int time = 0; time < 5; ++time)
+        expectRefusal(ada, "alert_unknown_password");
+    fillRow(ada, "old_password", LocalService::password);
+    EXPECT_EQ(ada.tapKey("submit").alert().message, ada.text("too_many_sign_ins")) << "the right one too, for a while";
+    ada.snap("changeLogin-tooManySignIns").answer(ada.text("ok"));
+    EXPECT_TRUE(ada.isUsable());
+}
+
 TEST_F(OwnProfileOnAPhone, NothingCanBeTouchedFromTheChangedLoginUntilTheProfileShows)
 {
     App ada(rig, service, Profile::Phone, "ada");

@@ -15,6 +15,18 @@ QStringList trackedActions(LocalService &service)
             hit["type"] == "event" ? hit["action"].toString() + '/' + hit["label"].toString() : hit["name"].toString();
     return actions;
 }
+
+/// Wrong passwords until the service makes the account wait here, which it says for the right password too.
+void guessUntilRefused(App &app, const QString &name)
+{
+    for (int time = 0; time < 5; ++time) {
+        app.fill(app.text("username"), name).fill(app.text("password"), "wrong\n");
+        EXPECT_EQ(app.alert().message, app.text("unknown_username_or_password"));
+        app.answer(app.text("ok"));
+    }
+    app.fill(app.text("username"), name).fill(app.text("password"), QString(LocalService::password) + '\n');
+    EXPECT_EQ(app.alert().message, app.text("too_many_sign_ins")) << "the right password too, for a while";
+}
 } // namespace
 
 TEST_P(SigningIn, ANewcomerSignsUpAndIsStillSignedInAfterARestart)
@@ -100,17 +112,21 @@ TEST_F(Journey, AWrongPasswordLeavesTheFormReadyForAnotherTry)
 TEST_F(Journey, AfterAFewWrongPasswordsAnAccountWaitsAndOthersStillSignIn)
 {
     App app(rig, service, Profile::Phone);
-    app.start().await(Screen::Login);
-    for (int time = 0; time < 5; ++time) {
-        app.fill(app.text("username"), "bo").fill(app.text("password"), "wrong\n");
-        EXPECT_EQ(app.alert().message, app.text("unknown_username_or_password"));
-        app.answer(app.text("ok"));
-    }
-    app.fill(app.text("username"), "bo").fill(app.text("password"), QString(LocalService::password) + '\n');
-    EXPECT_EQ(app.alert().message, app.text("too_many_sign_ins")) << "the right password too, for a while";
+    guessUntilRefused(app.start().await(Screen::Login), "bo");
     app.snap("login-tooManySignIns").answer(app.text("ok"));
     app.signIn("ada");
     EXPECT_TRUE(app.shows("Ada Lindgren"));
+}
+
+TEST_F(Journey, GuessesAtAnAccountOnAnotherDeviceLeaveItSigningInOnItsOwn)
+{
+    App own(rig, service, Profile::Phone);
+    own.start().signIn("bo").openMenu("profile").await(Screen::Profile).tapKey("sign_out");
+    App other(rig, service, Profile::Tablet); // at the same address
+    guessUntilRefused(other.start().await(Screen::Login), "bo");
+    other.answer(other.text("ok"));
+    own.signIn("bo");
+    EXPECT_EQ(own.storage().user().username, "bo");
 }
 
 TEST_F(Journey, ASignInWhoseConnectionClosesGoesOutOnceAndCanBeTriedAgain)

@@ -3,6 +3,7 @@
 #include "core/sign_in_guard.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
 #include <QTcpSocket>
 
 namespace vindolo::service::test {
@@ -26,10 +27,12 @@ Reply signInAs(Program &program, const QString &name, const QString &password)
                                     "{'username': '" + name + "', 'password': '" + password + "'}");
 }
 
-/// A request on a socket of its own, so that many can be under way at once.
-std::unique_ptr<QTcpSocket> sendAside(const Program &program, const QByteArray &request)
+/// A request on a socket of its own, so that many can be under way at once, from any address of the loopback network.
+std::unique_ptr<QTcpSocket> sendAside(const Program &program, const QByteArray &request,
+                                      const QString &from = "127.0.0.1")
 {
     auto socket = std::make_unique<QTcpSocket>();
+    EXPECT_TRUE(socket->bind(QHostAddress(from)));
     socket->connectToHost(QHostAddress::LocalHost, quint16(QUrl(program.origin()).port()));
     socket->write(request);
     EXPECT_TRUE(socket->waitForBytesWritten());
@@ -55,6 +58,25 @@ QByteArray answerOf(QTcpSocket &socket)
 QByteArray bodyOf(const QByteArray &answer)
 {
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+Reply replyOf(const QByteArray &answer)
+{
+    Reply reply{.status = answer.mid(9, 3).toInt(), .body = bodyOf(answer)};
+    reply.json = QJsonDocument::fromJson(reply.body).object();
+    for (const QByteArray &line : answer.left(answer.indexOf("\r\n\r\n")).split('\n').mid(1)) {
+        const qsizetype colon = line.indexOf(':');
+        reply.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    return reply;
+}
+
+QByteArray signInRequest(const QString &name, const QString &password, const QString &device = {})
+{
+    QJsonObject body{{"username", name}, {"password", password}};
+    if (!device.isEmpty())
+        body["device_token"] = device;
+    return post("users/sign_in.json", QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
 bool isReplay(const QByteArray &answer)
@@ -247,77 +269,177 @@ TEST(SignUps, CopiesThatAreHashedAtOnceActOnceAndGetOneAnswer)
     EXPECT_EQ(signInAs(program, "bo", "new one").status, 201);
 }
 
-TEST(SignIns, FailuresLockTheAccountAndThenTheAddressForAWhile)
+/// The status and body of a sign-in from an address of the loopback network, with a device token if one is given.
+Reply signInFrom(const Program &program, const QString &address, const QString &name, const QString &password,
+                 const QString &device = {})
 {
-    Program program;
-    for (const char *name : {"ada", "bo", "cy", "di", "eve"})
-        program.addUser({.username = name, .password = "right one"});
-    const struct {
-        const char *name;
-        const char *password;
-        int times;
-        int status;
-        QByteArray retryAfter = {};
-    } rows[]{
-        {"ada", "wrong", 4, 401},
-        {"ada", "right one", 1, 201}, // forgets the account's failures
-        {"ada", "wrong", 5, 401},
-        {"ada", "right one", 1, 429, "60"}, // the account is locked, for the right password too
-        {"bo", "right one", 1, 201},        // and no other
-        {"bo", "wrong", 4, 401},
-        {"cy", "wrong", 4, 401},
-        {"di", "wrong", 3, 401},            // the address's twentieth failure
-        {"eve", "right one", 1, 429, "60"}, // locks the address
-    };
-    for (const auto &row : rows) {
-        for (int time = 0; time < row.times; ++time) {
-            const Reply reply = signInAs(program, row.name, row.password);
-            EXPECT_EQ(reply.status, row.status) << row.name << ' ' << row.password << ' ' << time;
-            EXPECT_EQ(reply.headers.value("retry-after"), row.retryAfter) << row.name;
-        }
-    }
-    EXPECT_EQ(signInAs(program, "eve", "right one")["error"]["message"],
-              "Too many failed sign-ins. Please try again later.");
+    const auto socket = sendAside(program, signInRequest(name, password, device), address);
+    return replyOf(answerOf(*socket));
 }
 
-TEST(SignIns, EachLockOfAnAccountLastsTwiceAsLongAsTheOneBefore)
+TEST(SignIns, AClassBehindOneAddressSignsInAtOnceAndThroughItsTypos)
 {
-    SignInGuard guard({.failuresPerAccount = 2,
-                       .failuresPerAddress = 100,
-                       .windowMs = 1000,
-                       .firstLockMs = 10'000,
-                       .longestLockMs = 25'000});
-    qint64 now = 0;
-    const auto fail = [&] {
-        EXPECT_EQ(guard.admit("ada", "a", now), 0);
-        guard.settle("ada", "a", false, now);
+    Program program;
+    constexpr int pupils = 30;
+    for (int i = 0; i < pupils; ++i)
+        program.addUser({.username = QString("pupil%1").arg(i), .password = "right one"});
+    const auto allSignIn = [&](const QStringList &names) {
+        std::vector<std::unique_ptr<QTcpSocket>> tries;
+        for (const QString &name : names)
+            tries.push_back(sendAside(program, signInRequest(name, "right one"), "127.0.0.5"));
+        for (const auto &attempt : tries)
+            EXPECT_EQ(replyOf(answerOf(*attempt)).status, 201);
     };
-    fail();
-    fail();
-    EXPECT_EQ(guard.admit("ada", "b", now), 10'000) << "from any address";
-    EXPECT_EQ(guard.admit("bo", "a", now), 0) << "only that account";
-    guard.settle("bo", "a", true, now);
-    now += 10'000;
-    fail();
-    fail();
-    EXPECT_EQ(guard.admit("ada", "a", now), 20'000);
-    now += 20'000;
-    fail();
-    fail();
-    EXPECT_EQ(guard.admit("ada", "a", now), 25'000) << "never longer than the longest";
-    now += 25'000 + 25'001;
-    fail();
-    fail();
-    EXPECT_EQ(guard.admit("ada", "a", now), 10'000) << "a quiet as long as the longest lock forgets the locks";
+    QStringList everyone;
+    for (int i = 0; i < pupils; ++i)
+        everyone.append(QString("pupil%1").arg(i));
+    allSignIn(everyone);
+    allSignIn(QStringList(20, "pupil0")); // copies of one sign-in
 
-    now += 10'000;
-    fail();
-    now += 1001;
-    fail();
-    EXPECT_EQ(guard.admit("ada", "a", now), 0) << "failures further apart than the window do not add up";
-    EXPECT_EQ(guard.admit("ada", "a", now), 1000) << "the limit is taken up by tries under way";
-    guard.settle("ada", "a", true, now);
-    EXPECT_EQ(guard.admit("ada", "a", now), 0);
+    for (int typo = 0; typo < 20; ++typo)
+        EXPECT_EQ(signInFrom(program, "127.0.0.5", QString("pupil%1").arg(typo % 10), "rihgt one").status, 401);
+    EXPECT_EQ(signInFrom(program, "127.0.0.5", "pupil10", "right one").status, 201);
+    EXPECT_EQ(signInFrom(program, "127.0.0.5", "pupil1", "right one").status, 201) << "two typos of one's own";
+}
+
+TEST(SignIns, GuessesLockOutTheGuesserButNotTheOwner)
+{
+    Program program;
+    program.addUser({.username = "ada", .password = "right one"});
+    const QString device = signInFrom(program, "127.0.0.3", "ada", "right one")["device_token"].toString();
+    ASSERT_FALSE(device.isEmpty());
+
+    std::vector<std::unique_ptr<QTcpSocket>> guesses;
+    for (int i = 0; i < 50; ++i)
+        guesses.push_back(sendAside(program, signInRequest("ada", QString("guess %1").arg(i)), "127.0.0.2"));
+    QMap<int, int> statuses;
+    for (const auto &guess : guesses)
+        ++statuses[replyOf(answerOf(*guess)).status];
+    EXPECT_LE(statuses[401], 5 + 2) << "a few, and those under way on both workers when the lock fell";
+    EXPECT_EQ(statuses[401] + statuses[429], 50);
+    const Reply locked = signInFrom(program, "127.0.0.2", "ada", "right one");
+    EXPECT_EQ(locked.status, 429) << "whatever the password";
+    EXPECT_EQ(locked["error"]["message"], "Too many failed sign-ins. Please try again later.");
+    EXPECT_EQ(locked.headers.value("retry-after"), "60");
+    EXPECT_EQ(signInFrom(program, "127.0.0.1", "ada", "right one").status, 201) << "from another address";
+    EXPECT_EQ(signInFrom(program, "127.0.0.2", "ada", "right one", device).status, 201) << "from her own device";
+
+    // Spread over many addresses, the guesses hold up every device that has not signed in to the account.
+    guesses.clear();
+    for (int i = 0; i < 100; ++i)
+        guesses.push_back(sendAside(program, signInRequest("ada", "spread guess"), QString("127.0.1.%1").arg(i + 1)));
+    statuses.clear();
+    for (const auto &guess : guesses)
+        ++statuses[replyOf(answerOf(*guess)).status];
+    EXPECT_LE(statuses[401], 20 + 2);
+    EXPECT_EQ(signInFrom(program, "127.0.2.1", "ada", "right one").status, 429);
+    const Reply own = signInFrom(program, "127.0.2.1", "ada", "right one", device);
+    EXPECT_EQ(own.status, 201);
+    EXPECT_EQ(own["device_token"], device) << "a known device keeps its token";
+}
+
+TEST(SignIns, AChangeOfPasswordEndsEverySignInThatCheckedTheOldOne)
+{
+    Program program;
+    const User bo = program.addUser({.username = "bo", .password = "old one"});
+    // Two workers: whichever of the change and the first sign-in ends first, one sign-in checks the hash that the
+    // change replaces while the change is under way.
+    std::vector<std::unique_ptr<QTcpSocket>> requests;
+    requests.push_back(sendAside(
+        program, post("users/current.json?authentication_token=" + bo.token, R"({"user": {"password": "new one"}})")));
+    for (int i = 0; i < 6; ++i)
+        requests.push_back(sendAside(program, signInRequest("bo", "old one"), QString("127.0.0.%1").arg(i + 2)));
+    EXPECT_EQ(replyOf(answerOf(*requests[0])).status, 200);
+    for (qsizetype i = 1; i < std::ssize(requests); ++i) {
+        const Reply reply = replyOf(answerOf(*requests[i]));
+        EXPECT_THAT(reply.status, AnyOf(201, 401)) << reply.body.toStdString();
+        const User signedIn{&program, bo.id, reply["token"].toString()};
+        if (reply.status == 201) {
+            EXPECT_EQ(signedIn.attempt("GET", "users/current.json").status, 401) << "outlived the change: " << i;
+        }
+    }
+    EXPECT_EQ(signInAs(program, "bo", "new one").status, 201);
+}
+
+TEST(SignIns, LimitsCountTheFailuresOfThePairThatMadeThem)
+{
+    SignInGuard guard;
+    qint64 now = 0;
+    const auto tries = [&](const SignInTry &attempt, bool succeeds, int times = 1) {
+        for (int time = 0; time < times; ++time) {
+            EXPECT_EQ(guard.admit(attempt, now), 0)
+                << attempt.account.toStdString() << '@' << attempt.address.toStdString() << ' ' << time;
+            guard.settle(attempt, succeeds, now);
+        }
+    };
+    const SignInTry ada{.account = "ada", .address = "school"};
+    const SignInTry adaAtHome{.account = "ada", .address = "home"};
+    const SignInTry adasPhone{.account = "ada", .address = "school", .device = "phone"};
+
+    tries(ada, false, 4);
+    tries(ada, true); // forgets the pair's failures
+    tries(ada, false, 5);
+    EXPECT_EQ(guard.admit(ada, now), 60'000);
+    EXPECT_EQ(guard.admit(adaAtHome, now), 0);
+    EXPECT_EQ(guard.admit(adasPhone, now), 0);
+    EXPECT_EQ(guard.admit({.account = "bo", .address = "school"}, now), 0);
+    for (const qint64 lock : {120'000, 240'000, 480'000}) {
+        now += guard.admit(ada, now);
+        tries(ada, false, 5);
+        EXPECT_EQ(guard.admit(ada, now), lock) << "each lock lasts twice as long";
+    }
+    now += 3'600'000 + 480'000 + 1;
+    tries(ada, false, 5);
+    EXPECT_EQ(guard.admit(ada, now), 60'000) << "an hour's quiet forgets the locks";
+
+    // Twenty accounts guessed from one address each lock the guesser out...
+    now += 3'600'000;
+    for (int i = 0; i < 10; ++i)
+        tries({.account = QString("pupil%1").arg(i), .address = "lab"}, false, 5);
+    for (int i = 10; i < 50; ++i) {
+        if (guard.admit({.account = QString("pupil%1").arg(i), .address = "lab"}, now) == 0)
+            guard.settle({.account = QString("pupil%1").arg(i), .address = "lab"}, false, now);
+    }
+    EXPECT_EQ(guard.admit({.account = "cy", .address = "lab"}, now), 60'000) << "fifty failures from one address";
+    EXPECT_EQ(guard.admit({.account = "cy", .address = "lab", .device = "cy's tablet"}, now), 0);
+
+    // ... and an account guessed from many is held up on every device that has not signed in to it.
+    for (int i = 0; i < 20; ++i)
+        tries({.account = "di", .address = QString("10.0.0.%1").arg(i)}, false);
+    EXPECT_EQ(guard.admit({.account = "di", .address = "home"}, now), 60'000);
+    EXPECT_EQ(guard.admit({.account = "di", .address = "home", .device = "di's laptop"}, now), 0);
+}
+
+TEST(SignIns, TheMemoryOfQuietGuessesIsGivenUpInSmallSteps)
+{
+    FailureTally tally({.limit = 5, .windowMs = 1000, .firstLockMs = 1000, .longestLockMs = 1000});
+    constexpr int names = 10'000;
+    for (int i = 0; i < names; ++i)
+        tally.count(QString::number(i), 0);
+    tally.count("late", 2001 + 10);
+    EXPECT_GT(tally.size(), names - 10) << "one count walks a few records, not all";
+    for (int i = 0; i < names; ++i)
+        tally.count("late", 2001 + 10 + i);
+    EXPECT_EQ(tally.size(), 1) << "and in the end every quiet one is gone";
+}
+
+TEST(SignUps, AreLimitedForEachAddress)
+{
+    Program program;
+    const auto signUp = [&](const QString &name) {
+        return post(
+            "users/sign_up.json",
+            QString(R"({"user": {"username": "%1", "email": "%1@example.org", "password": "secret"}})").arg(name));
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> signUps;
+    for (int i = 0; i < 50; ++i)
+        signUps.push_back(sendAside(program, signUp(QString("n%1").arg(i)), "127.0.0.7"));
+    for (const auto &made : signUps)
+        EXPECT_EQ(replyOf(answerOf(*made)).status, 201) << "a school's worth at once";
+    const Reply refused = replyOf(answerOf(*sendAside(program, signUp("late"), "127.0.0.7")));
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.headers.value("retry-after"), "3600");
+    EXPECT_EQ(replyOf(answerOf(*sendAside(program, signUp("late"), "127.0.0.8"))).status, 201);
 }
 
 TEST(Friends, AreFoundAddedAndRemovedWithoutShowingPrivateFields)
