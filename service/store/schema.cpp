@@ -159,8 +159,17 @@ CREATE TABLE kept_answers (
 CREATE INDEX kept_answers_by_age ON kept_answers (created_at);
 )sql";
 
+// A copy of a write whose answer grows with what it writes to gets that answer again from the current state of its
+// result, so only the result's id is kept and `body` is empty. `size` is what the row takes, for the bound on what
+// one caller can have kept; the answers kept before it was counted expire within a day.
+constexpr auto smallKeptAnswers = R"sql(
+ALTER TABLE kept_answers ADD COLUMN result_id TEXT;
+ALTER TABLE kept_answers ADD COLUMN size INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX kept_answers_by_caller ON kept_answers (caller, created_at);
+)sql";
+
 // Step n takes a database from version n to n + 1. A released step is never edited; a change is a new step.
-constexpr std::array steps{firstVersion, keptAnswers};
+constexpr std::array steps{firstVersion, keptAnswers, smallKeptAnswers};
 
 } // namespace
 
