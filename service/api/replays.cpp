@@ -10,6 +10,8 @@ constexpr int unprocessable = 422;
 constexpr int firstRefusal = 400;
 /// Expired answers deleted with each one kept: more than come in, and few enough that nobody waits for them.
 constexpr int prunedAtOnce = 20;
+/// A caller over its bound is taken down to this part of it, so that the oldest go in batches, not one with each write.
+constexpr double trimmedTo = 0.9;
 
 /// What makes two copies the same request: the method, the address apart from the token, and the body.
 QByteArray requestText(const Request &request)
@@ -82,12 +84,17 @@ void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, c
     const QString body = resultId.isEmpty() ? QString::fromLatin1(copy.sealer.seal(answer.body).toBase64()) : QString();
     const qint64 size = copy.caller.size() + copy.key.size() + copy.requestDigest.size() + answer.contentType.size()
                         + resultId.size() + body.size();
-    db.run("INSERT OR REPLACE INTO kept_answers "
+    // An answer past its day that has not been pruned yet gives way; the totals follow every row that goes.
+    db.run("DELETE FROM kept_answers WHERE caller = ? AND key = ?", {copy.caller, copy.key});
+    db.run("INSERT INTO kept_answers "
            "(caller, key, request_digest, status, content_type, body, result_id, size, created_at) "
            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
            {copy.caller, copy.key, copy.requestDigest, answer.status, QString::fromUtf8(answer.contentType), body,
             resultId.isEmpty() ? QJsonValue::Null : QJsonValue(resultId), size, call.now()});
-    // The newest answers stay, as many and as large as the bound allows, and always the one just kept.
+    const Row totals = db.row("SELECT answers, bytes FROM kept_totals WHERE caller = ?", {copy.caller}).value();
+    if (totals.integer("answers") <= keptAnswersPerCaller && totals.integer("bytes") <= keptBytesPerCaller)
+        return;
+    // The newest stay, as many and as large as the trimmed bound allows, and always the one just kept.
     db.run(R"(
         DELETE FROM kept_answers WHERE rowid IN (
             SELECT rowid FROM (
@@ -95,7 +102,7 @@ void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, c
                 FROM kept_answers WHERE caller = ?1
                 WINDOW newest AS (ORDER BY created_at DESC, rowid DESC))
             WHERE place > 1 AND (place > ?2 OR total > ?3)))",
-           {copy.caller, keptAnswersPerCaller, keptBytesPerCaller});
+           {copy.caller, qint64(keptAnswersPerCaller * trimmedTo), qint64(keptBytesPerCaller * trimmedTo)});
 }
 
 } // namespace

@@ -252,28 +252,39 @@ TEST(Replays, ACallerKeepsABoundedNumberAndSizeOfAnswersTheOldestGoingFirst)
 {
     const QTemporaryDir folder;
     Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    service.clock().set(QDateTime::currentMSecsSinceEpoch());
+    const auto later = [&] { service.clock().set(service.clock().now() + 1); };
     const Caller ada = signedIn(service, "ada");
     const Caller bo = signedIn(service, "bo");
     const QString adaId = service.accounts().byUsername("ada")->id();
+    const QString boId = service.accounts().byUsername("bo")->id();
     bo.send("POST", "quizzes.json", "bo's", newQuiz);
 
     for (qint64 write = 0; write <= api::keptAnswersPerCaller; ++write) {
-        service.clock().set(service.clock().now() + 1);
+        later();
         ada.send("POST", "quizzes.json", "k" + QByteArray::number(write), newQuiz);
     }
-    EXPECT_EQ(keptCount(service, "caller = '" + adaId + "'"), api::keptAnswersPerCaller);
-    EXPECT_TRUE(isReplay(ada.send("POST", "quizzes.json", "k1", newQuiz)));
+    EXPECT_LE(keptCount(service, "caller = '" + adaId + "'"), api::keptAnswersPerCaller);
+    EXPECT_GT(keptCount(service, "caller = '" + adaId + "'"), api::keptAnswersPerCaller / 2);
+    EXPECT_TRUE(
+        isReplay(ada.send("POST", "quizzes.json", "k" + QByteArray::number(api::keptAnswersPerCaller), newQuiz)));
     EXPECT_FALSE(isReplay(ada.send("POST", "quizzes.json", "k0", newQuiz)));
     EXPECT_TRUE(isReplay(bo.send("POST", "quizzes.json", "bo's", newQuiz)));
 
-    // Answers of a size that adds up to the bound give way to a new one, the oldest first.
-    const qint64 large = api::keptBytesPerCaller / 4;
-    service.db().run("UPDATE kept_answers SET size = ? WHERE caller = ?", {large, adaId});
-    service.clock().set(service.clock().now() + 1);
-    ada.send("POST", "quizzes.json", "newest", newQuiz);
-    EXPECT_EQ(keptCount(service, "caller = '" + adaId + "'"), 4);
-    EXPECT_TRUE(isReplay(ada.send("POST", "quizzes.json", "newest", newQuiz)));
-    EXPECT_FALSE(isReplay(ada.send("POST", "quizzes.json", "k996", newQuiz)));
+    // Answers that add up to the size bound give way to a new one, the oldest first.
+    for (const char *key : {"first", "second", "third", "fourth"}) {
+        later();
+        service.db().run("INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, size, "
+                         "created_at) VALUES (?, ?, '', 200, '', '', ?, ?)",
+                         {boId, key, api::keptBytesPerCaller / 4, service.clock().now()});
+    }
+    later();
+    bo.send("POST", "quizzes.json", "newest", newQuiz);
+    const QJsonArray left = service.db().array(
+        "SELECT key FROM kept_answers WHERE caller = ? AND length(key) < 10 ORDER BY created_at", {boId});
+    EXPECT_EQ(left, (QJsonArray{QJsonObject{{"key", "second"}}, QJsonObject{{"key", "third"}},
+                                QJsonObject{{"key", "fourth"}}}));
+    EXPECT_TRUE(isReplay(bo.send("POST", "quizzes.json", "newest", newQuiz)));
 }
 
 TEST(Replays, ExpiredAnswersArePrunedInSmallStepsAndNeverReplayed)
