@@ -10,8 +10,9 @@ constexpr int unprocessable = 422;
 constexpr int firstRefusal = 400;
 /// Expired answers deleted with each one kept: more than come in, and few enough that nobody waits for them.
 constexpr int prunedAtOnce = 20;
-/// A caller over its bound is taken down to this part of it, so that the oldest go in batches, not one with each write.
-constexpr double trimmedTo = 0.9;
+/// A caller over its bound loses this many of its oldest answers at once: enough to make room for many more, few
+/// enough that the write that does it does not wait.
+constexpr int trimmedAtOnce = 100;
 
 /// What makes two copies the same request: the method, the address apart from the token, and the body.
 QByteArray requestText(const Request &request)
@@ -94,15 +95,10 @@ void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, c
     const Row totals = db.row("SELECT answers, bytes FROM kept_totals WHERE caller = ?", {copy.caller}).value();
     if (totals.integer("answers") <= keptAnswersPerCaller && totals.integer("bytes") <= keptBytesPerCaller)
         return;
-    // The newest stay, as many and as large as the trimmed bound allows, and always the one just kept.
-    db.run(R"(
-        DELETE FROM kept_answers WHERE rowid IN (
-            SELECT rowid FROM (
-                SELECT rowid, row_number() OVER newest AS place, sum(size) OVER newest AS total
-                FROM kept_answers WHERE caller = ?1
-                WINDOW newest AS (ORDER BY created_at DESC, rowid DESC))
-            WHERE place > 1 AND (place > ?2 OR total > ?3)))",
-           {copy.caller, qint64(keptAnswersPerCaller * trimmedTo), qint64(keptBytesPerCaller * trimmedTo)});
+    // Over either bound, the caller's oldest answers go first, and never the one just kept.
+    db.run("DELETE FROM kept_answers WHERE rowid IN (SELECT rowid FROM kept_answers WHERE caller = ? AND key <> ? "
+           "ORDER BY created_at LIMIT ?)",
+           {copy.caller, copy.key, trimmedAtOnce});
 }
 
 } // namespace

@@ -167,6 +167,7 @@ ALTER TABLE kept_answers ADD COLUMN result_id TEXT;
 ALTER TABLE kept_answers ADD COLUMN size INTEGER NOT NULL DEFAULT 0;
 UPDATE kept_answers SET size = length(caller) + length(key) + length(request_digest) + length(content_type)
     + length(body);
+CREATE INDEX kept_answers_by_caller ON kept_answers (caller, created_at);
 CREATE TABLE kept_totals (caller TEXT PRIMARY KEY, answers INTEGER NOT NULL, bytes INTEGER NOT NULL);
 INSERT INTO kept_totals SELECT caller, count(*), sum(size) FROM kept_answers GROUP BY caller;
 CREATE TRIGGER count_kept_answer AFTER INSERT ON kept_answers BEGIN

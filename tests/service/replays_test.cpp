@@ -271,7 +271,7 @@ TEST(Replays, ACallerKeepsABoundedNumberAndSizeOfAnswersTheOldestGoingFirst)
     EXPECT_FALSE(isReplay(ada.send("POST", "quizzes.json", "k0", newQuiz)));
     EXPECT_TRUE(isReplay(bo.send("POST", "quizzes.json", "bo's", newQuiz)));
 
-    // Answers that add up to the size bound give way to a new one, the oldest first.
+    // Answers that add up to the size bound give way to a new one.
     for (const char *key : {"first", "second", "third", "fourth"}) {
         later();
         service.db().run("INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, size, "
@@ -282,28 +282,37 @@ TEST(Replays, ACallerKeepsABoundedNumberAndSizeOfAnswersTheOldestGoingFirst)
     bo.send("POST", "quizzes.json", "newest", newQuiz);
     const QJsonArray left = service.db().array(
         "SELECT key FROM kept_answers WHERE caller = ? AND length(key) < 10 ORDER BY created_at", {boId});
-    EXPECT_EQ(left, (QJsonArray{QJsonObject{{"key", "second"}}, QJsonObject{{"key", "third"}},
-                                QJsonObject{{"key", "fourth"}}}));
+    EXPECT_EQ(left, QJsonArray());
     EXPECT_TRUE(isReplay(bo.send("POST", "quizzes.json", "newest", newQuiz)));
 }
 
-TEST(Replays, ExpiredAnswersArePrunedInSmallStepsAndNeverReplayed)
+TEST(Replays, AnswersPastTheirDayOrOverTheBoundGoInSmallStepsAndExpiredOnesAreNeverReplayed)
 {
     const QTemporaryDir folder;
     Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    service.clock().set(QDateTime::currentMSecsSinceEpoch());
     const Caller ada = signedIn(service, "ada");
+    const QString adaId = service.accounts().byUsername("ada")->id();
+    const auto fill = [&](const QString &caller, const QString &prefix) {
+        service.db().run(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+            INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, size, created_at)
+            SELECT ?, ? || i, '', 201, 'application/json', '', 190, ? FROM n)",
+                         {caller, prefix, service.clock().now()});
+    };
     ada.send("POST", "quizzes.json", "old", newQuiz);
-    service.db().run(R"(
-        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
-        INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, created_at)
-        SELECT 'someone', i, '', 201, 'application/json', '', ? FROM n)",
-                     {service.clock().now()});
+    fill("someone", "expired");
     service.clock().set(service.clock().now() + api::keptAnswerLifeMs);
+    // As many as a caller could have kept before there was a bound.
+    fill(adaId, "unbounded");
 
     EXPECT_FALSE(isReplay(ada.send("POST", "quizzes.json", "old", newQuiz)));
-    const qint64 left = keptCount(service);
-    EXPECT_GT(left, 90000);
-    EXPECT_LT(left, 100000);
+    const qint64 expired = keptCount(service, "key LIKE 'expired%'");
+    const qint64 unbounded = keptCount(service, "key LIKE 'unbounded%'");
+    EXPECT_GT(expired, 99000);
+    EXPECT_LT(expired, 100000);
+    EXPECT_GT(unbounded, 99000);
+    EXPECT_LT(unbounded, 100000);
     EXPECT_TRUE(isReplay(ada.send("POST", "quizzes.json", "old", newQuiz)));
 }
 
