@@ -74,6 +74,12 @@ QJsonValue Call::published(const QJsonValue &record) const
     return addresses::toPublic(record, m_request.origin);
 }
 
+Response Call::answer(const QJsonValue &reply, int status) const
+{
+    const QJsonValue shown = published(reply);
+    return shown.isArray() ? Response::json(shown.toArray(), status) : Response::json(shown.toObject(), status);
+}
+
 void Call::runEffects()
 {
     for (const auto &effect : m_effects)

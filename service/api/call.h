@@ -48,6 +48,8 @@ public:
 
     /// A record with its addresses completed for this client.
     QJsonValue published(const QJsonValue &record) const;
+    /// The response that carries a handler's reply, published.
+    Response answer(const QJsonValue &reply, int status) const;
 
     /// For effects outside the database, which must not happen when the request is rolled back.
     void afterCommit(std::function<void()> effect) { m_effects.push_back(std::move(effect)); }

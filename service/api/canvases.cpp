@@ -60,6 +60,14 @@ QJsonValue update(Call &call)
     return save(call, call.param("canvas"));
 }
 
+QJsonValue shown(Call &call, const QString &id)
+{
+    const QJsonValue canvas = record(call, id);
+    if (canvas.isUndefined())
+        throw Refusal::missing("canvas");
+    return canvas;
+}
+
 QJsonValue record(Call &call, const QJsonValue &id)
 {
     const auto canvas = id.isString() ? call.db().row("SELECT * FROM canvases WHERE _id = ?", {id}) : std::nullopt;

@@ -7,6 +7,8 @@ namespace vindolo::service::api::canvases {
 
 QJsonValue create(Call &call);
 QJsonValue update(Call &call);
+/// The answer to a write of it, from its current state, for a copy of that write.
+QJsonValue shown(Call &call, const QString &id);
 
 /// The canvas with that id; undefined when there is none.
 QJsonValue record(Call &call, const QJsonValue &id);

@@ -115,6 +115,14 @@ QJsonValue update(Call &call)
     return save(call, ownQuestion(call).id());
 }
 
+QJsonValue shown(Call &call, const QString &id)
+{
+    const auto question = call.db().row("SELECT * FROM questions WHERE _id = ?", {id});
+    if (!question)
+        throw Refusal::missing("question");
+    return withAnswers(call, *question);
+}
+
 QJsonValue remove(Call &call)
 {
     const Row question = ownQuestion(call);

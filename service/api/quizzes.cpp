@@ -166,6 +166,11 @@ QJsonValue removeLocation(Call &call)
     return change(call, own(call, call.param("quiz")).id(), {{"location", QJsonValue::Null}});
 }
 
+QJsonValue shown(Call &call, const QString &id)
+{
+    return fullRecord(call, find(call, id));
+}
+
 Row readable(Call &call, const QString &id)
 {
     Row quiz = find(call, id);

@@ -12,6 +12,8 @@ QJsonValue update(Call &call);
 QJsonValue remove(Call &call);
 QJsonValue setLocation(Call &call);
 QJsonValue removeLocation(Call &call);
+/// The answer to a write of it, from its current state, for a copy of that write.
+QJsonValue shown(Call &call, const QString &id);
 
 /// Selects quizzes, called `q`, with the columns of their authors that `summary` needs.
 inline constexpr auto selectWithAuthor = "SELECT q.*, display_name, channel_id, channel_short_name, avatar_uri "

@@ -7,7 +7,12 @@ namespace {
 
 constexpr qsizetype longestKey = 255;
 constexpr int unprocessable = 422;
-constexpr int firstServiceFailure = 500;
+constexpr int firstRefusal = 400;
+/// Expired answers deleted with each one kept: more than come in, and few enough that nobody waits for them.
+constexpr int prunedAtOnce = 20;
+/// A caller over its bound loses this many of its oldest answers at once: enough to make room for many more, few
+/// enough that the write that does it does not wait.
+constexpr int trimmedAtOnce = 100;
 
 /// What makes two copies the same request: the method, the address apart from the token, and the body.
 QByteArray requestText(const Request &request)
@@ -31,60 +36,98 @@ QString keyOf(const Request &request)
     return key;
 }
 
-} // namespace
+/// A keyed request as the store knows it. The answer to a sign-in holds a token, and the request a password: the
+/// store keeps neither, nor the key, in a form that a copy of the database could use.
+struct Copy {
+    QString caller;
+    QString key;
+    secrets::Sealer sealer;
+    QString requestDigest;
 
-std::optional<Response> keptAnswer(Call &call, const Request &request, const QString &caller)
+    Copy(const Request &request, QString from, const QString &plainKey)
+        : caller(std::move(from)),
+          key(secrets::digest(plainKey)),
+          sealer(plainKey.toUtf8()),
+          requestDigest(sealer.digest(requestText(request)))
+    {}
+};
+
+std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown)
 {
-    const QString key = keyOf(request);
-    if (key.isEmpty())
-        return std::nullopt;
-    Database &db = call.db();
-    db.run("DELETE FROM kept_answers WHERE created_at <= ?", {call.now() - keptAnswerLifeMs});
-    const secrets::Sealer sealer(key.toUtf8());
-    const auto kept = db.row("SELECT * FROM kept_answers WHERE caller = ? AND key = ?", {caller, secrets::digest(key)});
+    const auto kept = call.db().row("SELECT * FROM kept_answers WHERE caller = ? AND key = ? AND created_at > ?",
+                                    {copy.caller, copy.key, call.now() - keptAnswerLifeMs});
     if (!kept)
         return std::nullopt;
-    if (kept->text("request_digest") != sealer.digest(requestText(request)))
+    if (kept->text("request_digest") != copy.requestDigest)
         throw Refusal(unprocessable, "This idempotency key came with another request.");
-    Response replay{.status = int(kept->integer("status")),
-                    .contentType = kept->text("content_type").toUtf8(),
-                    .body = sealer.open(QByteArray::fromBase64(kept->text("body").toLatin1()))};
+    const int status = int(kept->integer("status"));
+    Response replay;
+    if (kept->has("result_id") && shown) {
+        replay = call.answer(shown(call, kept->text("result_id")), status);
+    } else {
+        replay = {.status = status,
+                  .contentType = kept->text("content_type").toUtf8(),
+                  .body = copy.sealer.open(QByteArray::fromBase64(kept->text("body").toLatin1()))};
+    }
     replay.headers.append(std::pair<QByteArray, QByteArray>(replayedHeader, "true"));
     return replay;
 }
 
-Response servedOnce(Call &call, const Request &request, const QString &caller, const std::function<Response()> &act)
+/// Runs inside the act's transaction, so that the act and what says it was done reach the disk together.
+void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, const Response &answer)
+{
+    Database &db = call.db();
+    db.run("DELETE FROM kept_answers WHERE rowid IN "
+           "(SELECT rowid FROM kept_answers WHERE created_at <= ? ORDER BY created_at LIMIT ?)",
+           {call.now() - keptAnswerLifeMs, prunedAtOnce});
+
+    const QString resultId = shown ? result["_id"].toString() : QString();
+    const QString body = resultId.isEmpty() ? QString::fromLatin1(copy.sealer.seal(answer.body).toBase64()) : QString();
+    const qint64 size = copy.caller.size() + copy.key.size() + copy.requestDigest.size() + answer.contentType.size()
+                        + resultId.size() + body.size();
+    // An answer past its day that has not been pruned yet gives way; the totals follow every row that goes.
+    db.run("DELETE FROM kept_answers WHERE caller = ? AND key = ?", {copy.caller, copy.key});
+    db.run("INSERT INTO kept_answers "
+           "(caller, key, request_digest, status, content_type, body, result_id, size, created_at) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+           {copy.caller, copy.key, copy.requestDigest, answer.status, QString::fromUtf8(answer.contentType), body,
+            resultId.isEmpty() ? QJsonValue::Null : QJsonValue(resultId), size, call.now()});
+    const Row totals = db.row("SELECT answers, bytes FROM kept_totals WHERE caller = ?", {copy.caller}).value();
+    if (totals.integer("answers") <= keptAnswersPerCaller && totals.integer("bytes") <= keptBytesPerCaller)
+        return;
+    // Over either bound, the caller's oldest answers go first, and never the one just kept.
+    db.run("DELETE FROM kept_answers WHERE rowid IN (SELECT rowid FROM kept_answers WHERE caller = ? AND key <> ? "
+           "ORDER BY created_at LIMIT ?)",
+           {copy.caller, copy.key, trimmedAtOnce});
+}
+
+} // namespace
+
+std::optional<Response> keptAnswer(Call &call, const Request &request, const QString &caller, Shown shown)
 {
     const QString key = keyOf(request);
     if (key.isEmpty())
-        return act();
-    if (auto kept = keptAnswer(call, request, caller))
+        return std::nullopt;
+    return replayed(call, Copy(request, caller, key), shown);
+}
+
+Response servedOnce(Call &call, const Request &request, const QString &caller, Shown shown,
+                    const std::function<Response(const Keeper &)> &act)
+{
+    const QString key = keyOf(request);
+    if (key.isEmpty())
+        return act([](const QJsonValue &, const Response &) {});
+    const Copy copy(request, caller, key);
+    if (auto kept = replayed(call, copy, shown))
         return *kept;
-
-    Database &db = call.db();
-    const qint64 now = call.now();
-    // The answer to a sign-in holds a token, and the request a password: the store keeps neither, nor the key, in a
-    // form that a copy of the database could use.
-    const secrets::Sealer sealer(key.toUtf8());
-    const QString keyDigest = secrets::digest(key);
-    const QString digest = sealer.digest(requestText(request));
-
-    Response response;
     try {
-        response = act();
+        return act([&](const QJsonValue &result, const Response &answer) {
+            if (answer.status < firstRefusal)
+                keep(call, copy, shown, result, answer);
+        });
     } catch (const Refusal &refusal) {
-        response = refusal.response();
+        return refusal.response();
     }
-    if (response.status < firstServiceFailure) {
-        db.insert("kept_answers", {{"caller", caller},
-                                   {"key", keyDigest},
-                                   {"request_digest", digest},
-                                   {"status", response.status},
-                                   {"content_type", QString::fromUtf8(response.contentType)},
-                                   {"body", QString::fromLatin1(sealer.seal(response.body).toBase64())},
-                                   {"created_at", now}});
-    }
-    return response;
 }
 
 } // namespace vindolo::service::api

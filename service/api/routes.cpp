@@ -25,21 +25,28 @@ struct Route {
     const char *path;
     QJsonValue (*handler)(Call &);
     int status = 200;
+    Shown shown = nullptr; ///< how the copies of a keyed write get its answer again
     Access access = Access::SignedIn;
     bool checksPassword = false; ///< the handler runs once `users::checkPassword` has passed
 };
+
+/// A change of the signed-in user answers with their own record, which a copy of it gets as it is now.
+QJsonValue ownRecord(Call &call, const QString & /*userId*/)
+{
+    return users::current(call);
+}
 
 constexpr int ok = 200;
 constexpr int created = 201;
 
 // The first route that fits wins, so "quiz_sessions/stats" stands before "quiz_sessions/:run".
 constexpr Route routes[] = {
-    {"GET", "users/names/:name/available", users::nameAvailable, ok, Access::Anyone},
-    {"GET", "users/emails/:email/available", users::emailAvailable, ok, Access::Anyone},
-    {"POST", "users/sign_up", users::signUp, created, Access::Anyone},
-    {"POST", "users/sign_in", users::signIn, created, Access::Anyone, true},
-    {"GET", "users/current", users::current, ok, Access::Anyone},
-    {"POST", "users/current", users::update},
+    {"GET", "users/names/:name/available", users::nameAvailable, ok, {}, Access::Anyone},
+    {"GET", "users/emails/:email/available", users::emailAvailable, ok, {}, Access::Anyone},
+    {"POST", "users/sign_up", users::signUp, created, {}, Access::Anyone},
+    {"POST", "users/sign_in", users::signIn, created, {}, Access::Anyone, true},
+    {"GET", "users/current", users::current, ok, {}, Access::Anyone},
+    {"POST", "users/current", users::update, ok, ownRecord},
     {"POST", "users/device_token/:token", users::registerDevice},
     {"GET", "quiz_channel/:channel/groups", users::classes},
 
@@ -50,28 +57,28 @@ constexpr Route routes[] = {
 
     {"GET", "quizzes", library::list},
     {"GET", "me/quizzes", library::ownChannel},
-    {"GET", "categories", tags::categories, ok, Access::Anyone},
-    {"GET", "tags/suggest", tags::suggestions, ok, Access::Anyone},
+    {"GET", "categories", tags::categories, ok, {}, Access::Anyone},
+    {"GET", "tags/suggest", tags::suggestions, ok, {}, Access::Anyone},
 
     {"GET", "style_sheets", quizzes::styleSheets},
-    {"POST", "quizzes", quizzes::create, created},
+    {"POST", "quizzes", quizzes::create, created, quizzes::shown},
     {"GET", "quizzes/:quiz", quizzes::show},
-    {"POST", "quizzes/:quiz", quizzes::update},
+    {"POST", "quizzes/:quiz", quizzes::update, ok, quizzes::shown},
     {"DELETE", "quizzes/:quiz", quizzes::remove},
-    {"PUT", "quizzes/:quiz/location", quizzes::setLocation},
-    {"DELETE", "quizzes/:quiz/location", quizzes::removeLocation},
-    {"POST", "quizzes/:quiz/questions", questions::create, created},
-    {"POST", "quizzes/:quiz/questions/:question", questions::update},
+    {"PUT", "quizzes/:quiz/location", quizzes::setLocation, ok, quizzes::shown},
+    {"DELETE", "quizzes/:quiz/location", quizzes::removeLocation, ok, quizzes::shown},
+    {"POST", "quizzes/:quiz/questions", questions::create, created, questions::shown},
+    {"POST", "quizzes/:quiz/questions/:question", questions::update, ok, questions::shown},
     {"DELETE", "quizzes/:quiz/questions/:question", questions::remove},
     {"DELETE", "quizzes/:quiz/questions/:question/answers", questions::removeAnswers},
-    {"POST", "canvases", canvases::create, created},
-    {"POST", "canvases/:canvas", canvases::update},
+    {"POST", "canvases", canvases::create, created, canvases::shown},
+    {"POST", "canvases/:canvas", canvases::update, ok, canvases::shown},
     {"GET", "quizzes/:quiz/put_fields", uploads::slotForQuiz},
     {"GET", "channels/:channel/put_fields", uploads::slotForChannel},
 
     {"POST", "quizzes/:quiz/quiz_sessions", runs::start, created},
     {"POST", "quizzes/:quiz/quiz_sessions/:run/inputs", runs::input, created},
-    {"PUT", "quizzes/:quiz/quiz_sessions/:run/close", runs::close},
+    {"PUT", "quizzes/:quiz/quiz_sessions/:run/close", runs::close, ok, runs::shown},
     {"GET", "quizzes/:quiz/quiz_sessions/:run/abort", runs::abort},
     {"GET", "quizzes/:quiz/quiz_sessions/high_score", statistics::classScores},
     {"GET", "quiz_stats", statistics::ofQuiz},
@@ -83,22 +90,24 @@ constexpr Route routes[] = {
 
     {"POST", "sharing_waves", battles::create, created},
     {"GET", "walls", walls::list},
-    {"POST", "walls/play", walls::shareQuiz, created},
-    {"POST", "walls/battle", walls::shareBattle, created},
-    {"POST", "walls/:wall/message", walls::reply, created},
+    {"POST", "walls/play", walls::shareQuiz, created, walls::shown},
+    {"POST", "walls/battle", walls::shareBattle, created, walls::shown},
+    {"POST", "walls/:wall/message", walls::reply, created, walls::shown},
     {"DELETE", "walls/:wall/user", walls::dismiss},
     {"DELETE", "walls/user", walls::dismissAll},
 };
 
-/// A request is one transaction, so one that is refused half-way changes nothing.
-Response act(Service &service, const Route &route, Call &call)
+/// A request is one transaction, so one that is refused half-way changes nothing, and what a copy of it needs is
+/// kept in that transaction too.
+Response act(Service &service, const Route &route, Call &call, const Keeper &keep)
 {
     Transaction transaction(service.db());
-    const QJsonValue reply = call.published(route.handler(call));
+    const QJsonValue result = route.handler(call);
+    Response answer = call.answer(result, route.status);
+    keep(result, answer);
     transaction.commit();
     call.runEffects();
-    return reply.isArray() ? Response::json(reply.toArray(), route.status)
-                           : Response::json(reply.toObject(), route.status);
+    return answer;
 }
 
 /// Who asks is known before the request is looked up among those answered already, so a key is the caller's own.
@@ -107,7 +116,8 @@ Response serve(Service &service, const Route &route, const Request &request,
 {
     Call call(service, request, hashed);
     const QString caller = route.access == Access::SignedIn ? call.user().id() : QString();
-    return servedOnce(call, request, caller, [&] { return act(service, route, call); });
+    return servedOnce(call, request, caller, route.shown,
+                      [&](const Keeper &keep) { return act(service, route, call, keep); });
 }
 
 /// A request that sets a password is served until it needs the password's hash, which a worker then makes while the

@@ -158,6 +158,11 @@ QJsonValue close(Call &call)
     return result(call, find(call, run.id()));
 }
 
+QJsonValue shown(Call &call, const QString &id)
+{
+    return result(call, find(call, id));
+}
+
 QJsonValue abort(Call &call)
 {
     call.db().run("UPDATE runs SET aborted_at = ? WHERE _id = ? AND closed_at IS NULL AND aborted_at IS NULL",

@@ -160,6 +160,11 @@ QJsonValue reply(Call &call)
                     alert.isEmpty() ? signedByUser(call, post.text("message")) : alert);
 }
 
+QJsonValue shown(Call &call, const QString &id)
+{
+    return record(call, find(call, id));
+}
+
 QJsonValue dismiss(Call &call)
 {
     call.db().run("UPDATE wall_members SET hidden = 1 WHERE wall_id = ? AND user_id = ?",

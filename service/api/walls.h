@@ -9,6 +9,8 @@ QJsonValue list(Call &call);
 QJsonValue shareQuiz(Call &call);
 QJsonValue shareBattle(Call &call);
 QJsonValue reply(Call &call);
+/// The answer to a write of it, from its current state, for a copy of that write.
+QJsonValue shown(Call &call, const QString &id);
 /// Takes a wall out of the user's list, until something new happens on it.
 QJsonValue dismiss(Call &call);
 QJsonValue dismissAll(Call &call);

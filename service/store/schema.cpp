@@ -167,8 +167,29 @@ CREATE TABLE sign_in_devices (
 CREATE INDEX sign_in_devices_by_user ON sign_in_devices (user_id, used_at);
 )sql";
 
+// A copy of a write whose answer grows with what it writes to gets that answer again from the current state of its
+// result, so only the result's id is kept and `body` is empty. `size` is what the row takes; `kept_totals` sums the
+// rows of each caller as they come and go, for the bound on what one caller can have kept, without counting them.
+constexpr auto smallKeptAnswers = R"sql(
+ALTER TABLE kept_answers ADD COLUMN result_id TEXT;
+ALTER TABLE kept_answers ADD COLUMN size INTEGER NOT NULL DEFAULT 0;
+UPDATE kept_answers SET size = length(caller) + length(key) + length(request_digest) + length(content_type)
+    + length(body);
+CREATE INDEX kept_answers_by_caller ON kept_answers (caller, created_at);
+CREATE TABLE kept_totals (caller TEXT PRIMARY KEY, answers INTEGER NOT NULL, bytes INTEGER NOT NULL);
+INSERT INTO kept_totals SELECT caller, count(*), sum(size) FROM kept_answers GROUP BY caller;
+CREATE TRIGGER count_kept_answer AFTER INSERT ON kept_answers BEGIN
+    INSERT INTO kept_totals VALUES (new.caller, 1, new.size)
+        ON CONFLICT DO UPDATE SET answers = answers + 1, bytes = bytes + new.size;
+END;
+CREATE TRIGGER uncount_kept_answer AFTER DELETE ON kept_answers BEGIN
+    UPDATE kept_totals SET answers = answers - 1, bytes = bytes - old.size WHERE caller = old.caller;
+    DELETE FROM kept_totals WHERE caller = old.caller AND answers = 0;
+END;
+)sql";
+
 // Step n takes a database from version n to n + 1. A released step is never edited; a change is a new step.
-constexpr std::array steps{firstVersion, keptAnswers, signInDevices};
+constexpr std::array steps{firstVersion, keptAnswers, signInDevices, smallKeptAnswers};
 
 } // namespace
 

@@ -3,6 +3,10 @@
 #include "rig.h"
 
 #include <QJsonDocument>
+#include <QNetworkProxy>
+#include <QTcpSocket>
+
+#include <random>
 
 namespace vindolo::service::test {
 namespace {
@@ -57,11 +61,6 @@ TEST(Replays, ARepeatGetsTheFirstAnswerWithoutActingAgain)
     EXPECT_EQ(again.status, first.status);
     EXPECT_EQ(again.body, first.body);
     EXPECT_EQ(quizCount(service), 1);
-
-    // A refusal is kept as well, so the repeat of a request that changed nothing still changes nothing.
-    const Response refused = ada.send("POST", "quizzes/nothing/questions.json", "k2", "{'question': {}}");
-    EXPECT_EQ(refused.status, 404);
-    EXPECT_TRUE(isReplay(ada.send("POST", "quizzes/nothing/questions.json", "k2", "{'question': {}}")));
 
     // Without a key, or with another one, each copy is a request of its own.
     ada.send("POST", "quizzes.json", {}, newQuiz);
@@ -143,7 +142,7 @@ TEST(Replays, ASignUpMadeAgainSignsInToTheOneNewAccount)
 
     // Neither the key, nor the token that the answer holds, nor the password is in the store.
     const QByteArray stored = QJsonDocument(service.db().array("SELECT * FROM kept_answers")).toJson();
-    EXPECT_EQ(service.db().value("SELECT count(*) FROM kept_answers").toInteger(), 2);
+    EXPECT_EQ(service.db().value("SELECT count(*) FROM kept_answers").toInteger(), 1);
     for (const QString &secret : {QString("signup-k1"), token, QString("open sesame")})
         EXPECT_FALSE(stored.contains(secret.toUtf8())) << secret.toStdString();
 }
@@ -171,6 +170,196 @@ TEST(Replays, AnswersAreKeptForADayAlsoAcrossARestart)
     EXPECT_EQ(quizCount(service), 2);
     // The old answer has gone, and only the new one is kept.
     EXPECT_EQ(service.db().value("SELECT count(*) FROM kept_answers").toInteger(), 1);
+}
+
+qint64 keptCount(Service &service, const QString &where = "1")
+{
+    return service.db().value("SELECT count(*) FROM kept_answers WHERE " + where).toInteger();
+}
+
+TEST(Replays, ARefusalIsNotKeptSoItsCopyMeetsTheStateAsItIsThen)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    const Caller ada = signedIn(service, "ada");
+    const QString quiz = ada.send("POST", "quizzes.json", {}, newQuiz).object()["_id"].toString();
+    const QString publish = "{'quiz': {'visibility': 'public'}}";
+
+    const struct {
+        QString path;
+        QString body;
+        int status;
+    } refusals[] = {
+        {"quizzes/nothing/questions.json", "{'question': {}}", 404},
+        {"quizzes.json", "not a record", 400},
+        {"quizzes/" + quiz + ".json", publish, 403},
+    };
+    for (const auto &refusal : refusals) {
+        for (int copy = 0; copy < 2; ++copy) {
+            const Response refused = ada.send("POST", refusal.path, "k-" + refusal.path.toUtf8(), refusal.body);
+            EXPECT_EQ(refused.status, refusal.status) << refusal.path.toStdString();
+            EXPECT_FALSE(isReplay(refused));
+        }
+    }
+    EXPECT_EQ(keptCount(service), 0);
+
+    // The refused publication did nothing, so its copy is acted on once the quiz can be published, and only once.
+    ada.send("POST", "quizzes/" + quiz + "/questions.json", {}, "{'question': {}}");
+    const Response published =
+        ada.send("POST", "quizzes/" + quiz + ".json", "k-quizzes/" + quiz.toUtf8() + ".json", publish);
+    EXPECT_EQ(published.status, 200);
+    EXPECT_FALSE(isReplay(published));
+    EXPECT_TRUE(
+        isReplay(ada.send("POST", "quizzes/" + quiz + ".json", "k-quizzes/" + quiz.toUtf8() + ".json", publish)));
+}
+
+TEST(Replays, ACopyOfAWriteToALongWallKeepsAboutWhatTheReplyTakesAndGetsTheWallAsItIsNow)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    const Caller ada = signedIn(service, "ada");
+    const Caller bo = signedIn(service, "bo");
+    const QString quiz = ada.send("POST", "quizzes.json", {}, newQuiz).object()["_id"].toString();
+    const QString boId = service.accounts().byUsername("bo")->id();
+    const QString wall =
+        ada.send("POST", "walls/play.json", {}, "{'quiz_id': '" + quiz + "', 'users': [{'id': '" + boId + "'}]}")
+            .object()["_id"]
+            .toString();
+    const QString longReply = "{'message': '" + QString(10000, 'x') + "'}";
+    for (int reply = 0; reply < 30; ++reply)
+        ada.send("POST", "walls/" + wall + "/message.json", "k" + QByteArray::number(reply), longReply);
+    const Response last = ada.send("POST", "walls/" + wall + "/message.json", "last", "{'message': 'Your turn'}");
+    ASSERT_EQ(last.status, 201);
+    ASSERT_GT(last.body.size(), 300'000);
+
+    // Each of the 31 replies keeps a row of a fixed small size, whatever the size of the wall it answered with.
+    const QJsonValue largest = service.db().value("SELECT max(length(caller) + length(key) + length(request_digest) "
+                                                  "+ length(body) + length(result_id)) FROM kept_answers");
+    EXPECT_LT(largest.toInteger(), 300);
+    EXPECT_EQ(keptCount(service), 31);
+
+    bo.send("POST", "walls/" + wall + "/message.json", {}, "{'message': 'Coming'}");
+    const Response again = ada.send("POST", "walls/" + wall + "/message.json", "last", "{'message': 'Your turn'}");
+    EXPECT_TRUE(isReplay(again));
+    EXPECT_EQ(again.status, 201);
+    EXPECT_EQ(again.object()["_id"], wall);
+    EXPECT_GT(again.body.size(), last.body.size());
+    EXPECT_TRUE(again.body.contains("Coming"));
+    EXPECT_EQ(service.db().value("SELECT count(*) FROM wall_messages WHERE message = 'Your turn'").toInteger(), 1);
+}
+
+TEST(Replays, ACallerKeepsABoundedNumberAndSizeOfAnswersTheOldestGoingFirst)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    service.clock().set(QDateTime::currentMSecsSinceEpoch());
+    const auto later = [&] { service.clock().set(service.clock().now() + 1); };
+    const Caller ada = signedIn(service, "ada");
+    const Caller bo = signedIn(service, "bo");
+    const QString adaId = service.accounts().byUsername("ada")->id();
+    const QString boId = service.accounts().byUsername("bo")->id();
+    bo.send("POST", "quizzes.json", "bo's", newQuiz);
+
+    for (qint64 write = 0; write <= api::keptAnswersPerCaller; ++write) {
+        later();
+        ada.send("POST", "quizzes.json", "k" + QByteArray::number(write), newQuiz);
+    }
+    EXPECT_LE(keptCount(service, "caller = '" + adaId + "'"), api::keptAnswersPerCaller);
+    EXPECT_GT(keptCount(service, "caller = '" + adaId + "'"), api::keptAnswersPerCaller / 2);
+    EXPECT_TRUE(
+        isReplay(ada.send("POST", "quizzes.json", "k" + QByteArray::number(api::keptAnswersPerCaller), newQuiz)));
+    EXPECT_FALSE(isReplay(ada.send("POST", "quizzes.json", "k0", newQuiz)));
+    EXPECT_TRUE(isReplay(bo.send("POST", "quizzes.json", "bo's", newQuiz)));
+
+    // Answers that add up to the size bound give way to a new one.
+    for (const char *key : {"first", "second", "third", "fourth"}) {
+        later();
+        service.db().run("INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, size, "
+                         "created_at) VALUES (?, ?, '', 200, '', '', ?, ?)",
+                         {boId, key, api::keptBytesPerCaller / 4, service.clock().now()});
+    }
+    later();
+    bo.send("POST", "quizzes.json", "newest", newQuiz);
+    const QJsonArray left = service.db().array(
+        "SELECT key FROM kept_answers WHERE caller = ? AND length(key) < 10 ORDER BY created_at", {boId});
+    EXPECT_EQ(left, QJsonArray());
+    EXPECT_TRUE(isReplay(bo.send("POST", "quizzes.json", "newest", newQuiz)));
+}
+
+TEST(Replays, AnswersPastTheirDayOrOverTheBoundGoInSmallStepsAndExpiredOnesAreNeverReplayed)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    service.clock().set(QDateTime::currentMSecsSinceEpoch());
+    const Caller ada = signedIn(service, "ada");
+    const QString adaId = service.accounts().byUsername("ada")->id();
+    const auto fill = [&](const QString &caller, const QString &prefix) {
+        service.db().run(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+            INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, size, created_at)
+            SELECT ?, ? || i, '', 201, 'application/json', '', 190, ? FROM n)",
+                         {caller, prefix, service.clock().now()});
+    };
+    ada.send("POST", "quizzes.json", "old", newQuiz);
+    fill("someone", "expired");
+    service.clock().set(service.clock().now() + api::keptAnswerLifeMs);
+    // As many as a caller could have kept before there was a bound.
+    fill(adaId, "unbounded");
+
+    EXPECT_FALSE(isReplay(ada.send("POST", "quizzes.json", "old", newQuiz)));
+    const qint64 expired = keptCount(service, "key LIKE 'expired%'");
+    const qint64 unbounded = keptCount(service, "key LIKE 'unbounded%'");
+    EXPECT_GT(expired, 99000);
+    EXPECT_LT(expired, 100000);
+    EXPECT_GT(unbounded, 99000);
+    EXPECT_LT(unbounded, 100000);
+    EXPECT_TRUE(isReplay(ada.send("POST", "quizzes.json", "old", newQuiz)));
+}
+
+/// A keyed write as it goes over the wire.
+QByteArray keyedCanvas(const User &user, const QByteArray &key, const QByteArray &body)
+{
+    return "POST " + (apiPrefix + QString("canvases.json?authentication_token=") + user.token).toUtf8()
+           + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\nIdempotency-Key: " + key
+           + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST(Replays, AfterAKillAtAnyMomentEachCopyIsReplayedOrActedOnForTheFirstTime)
+{
+    constexpr int rounds = 24;
+    constexpr int longestWaitMs = 12; // about what a canvas of this size takes to save
+    Program program;
+    const QJsonValue signedUp = program.nobody().post(
+        "users/sign_up.json", "{'user': {'username': 'ada', 'email': 'ada@example.org', 'password': 'open sesame'}}");
+    const User ada{&program, idOf(signedUp), signedUp["token"].toString()};
+    const QByteArray canvas =
+        R"({"canvas": {"objects": [{"object_type": "text", "text": ")" + QByteArray(600'000, 'x') + R"("}]}})";
+    std::mt19937 random(26);
+    QList<QByteArray> keys;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        const int count = 2 + int(random() % 5);
+        for (int write = 0; write < count; ++write) {
+            keys.append(QByteArray::number(round) + '-' + QByteArray::number(write));
+            auto &socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
+            socket->setProxy(QNetworkProxy::NoProxy);
+            socket->connectToHost(QHostAddress::LocalHost, QUrl(program.origin()).port());
+            ASSERT_TRUE(socket->waitForConnected());
+            socket->write(keyedCanvas(ada, keys.last(), canvas));
+            socket->flush();
+        }
+        // The writes are served one after another. A moment within the one that follows the answered ones can only be
+        // picked on the real clock, since it is another process that is killed.
+        const int answered = int(random() % count);
+        for (int write = 0; write < answered; ++write)
+            sockets[write]->waitForReadyRead(-1);
+        sockets[answered]->waitForReadyRead(int(random() % longestWaitMs));
+        program.crashAndMove();
+    }
+
+    for (const QByteArray &key : keys)
+        EXPECT_EQ(program.sendBytes(keyedCanvas(ada, key, canvas)).status, 201) << key.toStdString();
+    EXPECT_EQ(program.backOffice().db().value("SELECT count(*) FROM canvases").toInteger(), keys.size());
 }
 
 } // namespace
