@@ -219,7 +219,7 @@ TEST_F(Wire, Playing)
          },
          {{"GET quiz_stats?level=2&quiz_id=q1&from_time=10&to_time=20&group_id=g1&~", {}, 90s}}},
         {[&] { client.stats.getUser("u2", owner, {}); }, {{"GET quiz_sessions/stats.json?friend_id=u2&~", {}, 90s}}},
-        {[&] { client.feedback.rate({}, 4, owner, {}); },
+        {[&] { client.feedback.rate({}, 4, {}); },
          {{"POST quizzes/q9/feedback?~", "{'quiz_feedback': {'rating': 4}}"}}},
         {[&] { client.feedback.comment("q1", {.flaggedReason = "spam", .message = "m"}, owner, {}); },
          {{"POST quizzes/q1/feedback?~",

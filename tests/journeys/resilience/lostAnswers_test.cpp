@@ -1,5 +1,6 @@
 // The service acts, and its answer is lost on the way back: the press made again after the alert, or the request that
 // the frame sends again by itself, leaves one result on the service and a usable screen.
+#include "components/taker/stars.h"
 #include "relay.h"
 #include "support/author.h"
 #include "support/playing.h"
@@ -20,6 +21,10 @@ struct LostAnswer {
     void (*shows)(Author &);
     /// The results on the service, which the press adds one to; null for a change, which `shows` proves.
     int (*count)(Author &);
+    /// The press made after the alert; null when it is `press` again.
+    void (*again)(Author &) = nullptr;
+    /// What the user is told when the answer is lost and the frame does not send again; null for an alert.
+    void (*told)(Author &) = nullptr;
 };
 
 void PrintTo(const LostAnswer &answer, std::ostream *stream)
@@ -52,6 +57,29 @@ int wallsAbout(Author &app, const QString &user, const QString &title)
     const QJsonArray walls = app.service.get(user, "walls.json?from_time=0").toArray();
     return int(
         std::ranges::count_if(walls, [&](const QJsonValue &wall) { return wall["custom"]["quiz_title"] == title; }));
+}
+
+/// A count of the user's runs, such as "open_sessions_count" or "closed_sessions_count".
+int runs(Author &app, const char *count)
+{
+    return app.service.get("ada", "quiz_sessions/stats.json")[count].toInt();
+}
+
+/// The results screen of the user's earlier run of a quiz.
+void openResults(Author &app, const QString &title)
+{
+    const QString quizId = app.quizId(title);
+    for (const QJsonValue run : app.service.get("ada", "quiz_sessions.json?limit=20&offset=0")["page"].toArray()) {
+        if (run["quiz_id"] == quizId)
+            app.context().opener.openSessionResult(quizId, run["_id"].toString(), Screen::Library);
+    }
+    app.await(Screen::FinalScreen);
+}
+
+bool isStarFull(Author &app, int star)
+{
+    const auto &shown = dynamic_cast<const Image &>(app.find(QString("star %1").arg(star)));
+    return shown.picture().name() == pictureOf(Star::Full, app.ui()).name();
 }
 
 /// How often a text appears in what the user's walls hold.
@@ -136,12 +164,8 @@ const LostAnswer cases[] = {
      [](Author &app) { return mentions(app, "ada", "Owls never sleep"); }},
     {"FeedbackToTheAuthor", "POST feedback",
      [](Author &app) {
-         const QString quizId = app.quizId(kitchen);
-         for (const QJsonValue run : app.service.get("ada", "quiz_sessions.json?limit=20&offset=0")["page"].toArray()) {
-             if (run["quiz_id"] == quizId)
-                 app.context().opener.openSessionResult(quizId, run["_id"].toString(), Screen::Library);
-         }
-         app.await(Screen::FinalScreen).tap("Feedback");
+         openResults(app, kitchen);
+         app.tap("Feedback");
          app.await(Screen::Feedback).fill("Did you like my quiz?", "My egg floats.");
      },
      [](Author &app) { app.tapKey("send"); },
@@ -151,6 +175,20 @@ const LostAnswer cases[] = {
          app.await(Screen::FinalScreen);
      },
      [](Author &app) { return mentions(app, "cleo", "My egg floats."); }},
+    {"StartARun", "POST quiz_sessions", [](Author &) {}, [](Author &app) { app.tapCard(kitchen, "play"); },
+     [](Author &app) { app.await(Screen::TakerTitle); }, [](Author &app) { return runs(app, "open_sessions_count"); }},
+    {"Rate", "POST feedback", [](Author &app) { openResults(app, kitchen); },
+     [](Author &app) { app.tap("star 4").wait(2s); },
+     [](Author &app) {
+         app.require([&] { return app.shows("You rated this quiz"); }, "thanks for the rating");
+         EXPECT_TRUE(isStarFull(app, 4));
+     },
+     nullptr, nullptr,
+     [](Author &app) {
+         EXPECT_EQ(app.alert().message, app.text("alert_network_error"));
+         app.answer(app.text("ok"));
+         EXPECT_FALSE(isStarFull(app, 4)) << "the rating shows as not given";
+     }},
 };
 
 struct LostAnswers : Journey, testing::WithParamInterface<LostAnswer> {
@@ -189,10 +227,12 @@ TEST_P(LostAnswers, ThePressMadeAgainAfterTheAlertActsOnce)
     const Handle loss = loseFirstAnswer(app);
     GetParam().press(app);
     ASSERT_TRUE(app.rig.until([&] { return relay.server.received.size() == 1; }));
+    if (GetParam().told)
+        GetParam().told(app);
     ASSERT_TRUE(recovers(app));       // past the alert, if the screen has one for this
     EXPECT_EQ(sentOfTheKind(app), 1); // sent once, since this service may not know the copy for one
 
-    GetParam().press(app);
+    (GetParam().again ? GetParam().again : GetParam().press)(app);
     GetParam().shows(app);
     EXPECT_EQ(sentOfTheKind(app), 2);
     EXPECT_EQ(counted(app), before + (GetParam().count ? 1 : 0));
