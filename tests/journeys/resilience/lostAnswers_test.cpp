@@ -177,6 +177,26 @@ const LostAnswer cases[] = {
      [](Author &app) { return mentions(app, "cleo", "My egg floats."); }},
     {"StartARun", "POST quiz_sessions", [](Author &) {}, [](Author &app) { app.tapCard(kitchen, "play"); },
      [](Author &app) { app.await(Screen::TakerTitle); }, [](Author &app) { return runs(app, "open_sessions_count"); }},
+    // The close follows the last pick, and after a lost answer the results screen offers Battle all the same.
+    {"CloseARun", "PUT close",
+     [](Author &app) {
+         startQuiz(app.openQuiz(kitchen));
+         for (const int box : {3, 3, 1})
+             pick(app, box);
+     },
+     [](Author &app) { pick(app, 2); },
+     [](Author &app) {
+         app.tapKey("btn_battle").await(Screen::Share);
+         const QList<HttpRequest> battles = app.sent("POST", "sharing_waves");
+         ASSERT_FALSE(battles.empty());
+         EXPECT_NE(QJsonDocument::fromJson(battles.last().body)["sharing_wave"]["quiz_session_id"].toString(), "");
+     },
+     [](Author &app) { return runs(app, "closed_sessions_count"); }, [](Author &) {},
+     [](Author &app) {
+         app.answer(app.text("ok"));
+         app.await(Screen::FinalScreen);
+         EXPECT_TRUE(app.shows(app.text("btn_battle")));
+     }},
     {"Rate", "POST feedback", [](Author &app) { openResults(app, kitchen); },
      [](Author &app) { app.tap("star 4").wait(2s); },
      [](Author &app) {
