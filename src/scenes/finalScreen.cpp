@@ -127,27 +127,33 @@ void FinalScreenScene::createBattle(const Action &made)
 }
 
 /// The close is sent again, which gives the result that the web service has for the run, or closes it now. The
-/// battle follows that, and the user waits for both, since she has asked for it.
+/// battle follows that, and the user waits for both, since she has asked for it. Until there is a battle, each press
+/// of Battle tries the rest of the way again.
 void FinalScreenScene::settleAndBattle()
 {
     ui.extension.setActivityIndicator(true);
     app.ws.startAction(*this);
     const auto battle = [this] {
-        ui.extension.setActivityIndicator(false);
-        if (!m_battleCode.isEmpty())
+        createBattle([this] {
+            ui.extension.setActivityIndicator(false);
+            if (m_battleCode.isEmpty())
+                return;
+            m_unsettled.reset();
             share(m_battleCode);
+        });
     };
+    if (!m_results.result.id.isEmpty())
+        return battle();
     app.ws.sessions.close(m_unsettled->session, m_unsettled->lostInputs, *this,
                           [this, battle](std::optional<SessionResult> result) {
                               if (!result || result->id.isEmpty()) {
                                   ui.extension.setActivityIndicator(false);
                                   return ui.dialogs.alert("alert_error", "alert_network_error");
                               }
-                              m_unsettled.reset();
                               m_results.result.id = result->id;
                               if (app.storage.currentQuizSessionData)
                                   app.storage.currentQuizSessionData->id = result->id;
-                              createBattle(battle);
+                              battle();
                           });
 }
 

@@ -5,6 +5,7 @@
 #include "support/author.h"
 #include "support/playing.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace vindolo::test {
@@ -14,7 +15,8 @@ constexpr auto kitchen = "Fresh from the Kitchen";
 
 struct LostAnswer {
     const char *name;
-    const char *dropped; ///< the method and the end of the path of the request whose answer is lost
+    /// The method, and a pattern of the end of the path, of the request whose answer is lost.
+    const char *dropped;
     void (*reach)(Author &);
     void (*press)(Author &);
     /// The screen shows the result.
@@ -25,6 +27,8 @@ struct LostAnswer {
     void (*again)(Author &) = nullptr;
     /// What the user is told when the answer is lost and the frame does not send again; null for an alert.
     void (*told)(Author &) = nullptr;
+    /// The press made again sends what the first did, with its key; else it is changed by what it finds.
+    bool isSameRequest = true;
 };
 
 void PrintTo(const LostAnswer &answer, std::ostream *stream)
@@ -82,6 +86,39 @@ bool isStarFull(Author &app, int star)
     return shown.picture().name() == pictureOf(Star::Full, app.ui()).name();
 }
 
+/// The sheet of a card of the user's own channel.
+void openCard(Author &app, const QString &title)
+{
+    app.openMenu("my_quizzes").await(Screen::MyChannel).tap(title);
+}
+
+/// The user's own quiz as the service lists it, or nothing.
+QJsonObject ownQuiz(Author &app, const QString &title)
+{
+    for (const QJsonValue quiz : app.service.get("ada", "me/quizzes.json?per_page=100")["page"].toArray()) {
+        if (quiz["title"] == title)
+            return quiz.toObject();
+    }
+    return {};
+}
+
+int questionsStored(Author &app)
+{
+    return app.quiz().id.isEmpty() ? 0 : int(app.storedQuiz()["questions"].toArray().size());
+}
+
+int answersStored(Author &app)
+{
+    const QJsonArray questions = app.storedQuiz()["questions"].toArray();
+    return questions.isEmpty() ? 0 : int(questions.first()["answers"].toArray().size());
+}
+
+void writeQuestion(Author &app)
+{
+    writeCover(app);
+    app.save().startQuestion("Which bird hunts at night?").giveAnswers("Grid4", {"Owl", "Hen", "Duck", "Swan"}, 1);
+}
+
 /// How often a text appears in what the user's walls hold.
 int mentions(Author &app, const QString &user, const QString &text)
 {
@@ -125,18 +162,53 @@ const LostAnswer cases[] = {
          EXPECT_EQ(app.storedQuiz()["title"], "Night Owls");
      },
      [](Author &app) { return int(app.service.get("ada", "me/quizzes.json?per_page=100")["page"].toArray().size()); }},
-    {"QuestionSaved", "POST questions.json",
-     [](Author &app) {
-         writeCover(app);
-         app.save().startQuestion("Which bird hunts at night?").giveAnswers("Grid4", {"Owl", "Hen", "Duck", "Swan"}, 1);
-     },
-     [](Author &app) { app.tapKey("save"); },
+    {"QuestionSaved", "POST questions.json", writeQuestion, [](Author &app) { app.tapKey("save"); },
      [](Author &app) {
          app.await(Screen::QuestionsIndex);
          EXPECT_EQ(app.quiz().questions.size(), 1U);
          EXPECT_EQ(app.storedQuiz()["number_of_questions"], 1);
      },
-     [](Author &app) { return app.quiz().id.isEmpty() ? 0 : int(app.storedQuiz()["questions"].toArray().size()); }},
+     questionsStored},
+    // The update that adds the answers: made again, it finds them on the service and adds none a second time.
+    {"QuestionUpdate", "POST questions/[^/]+.json", writeQuestion, [](Author &app) { app.tapKey("save"); },
+     [](Author &app) {
+         app.await(Screen::QuestionsIndex);
+         EXPECT_EQ(answersStored(app), 4);
+         EXPECT_EQ(app.quiz().questions.at(0).answers.size(), 4U);
+     },
+     questionsStored,
+     [](Author &app) {
+         int most = 0;
+         Owner watching;
+         app.engine().http.sending.connect(watching,
+                                           [&](const HttpRequest &) { most = std::max(most, answersStored(app)); });
+         app.tapKey("save").await(Screen::QuestionsIndex);
+         most = std::max(most, answersStored(app));
+         EXPECT_EQ(most, 4) << "no answer is ever there twice";
+     },
+     nullptr, false},
+    {"Publish", "POST quizzes/[^/]+.json", [](Author &app) { openCard(app, "A Trip Through Space"); },
+     [](Author &app) { app.tapKey("click_to_unpublish").tapKey("private").wait(2s); },
+     [](Author &app) {
+         EXPECT_TRUE(app.shows(app.text("published_label_private")));
+         EXPECT_EQ(ownQuiz(app, "A Trip Through Space")["visibility"], "private");
+     },
+     nullptr,
+     [](Author &app) { // a minute later, which the publication must not take for a new one
+         app.rig.clock.setDate(app.rig.clock.date().addSecs(60));
+         app.tapKey("click_to_unpublish").tapKey("private").wait(2s);
+     }},
+    {"DeleteAQuiz", "DELETE quizzes/[^/]+.json",
+     [](Author &app) {
+         openCard(app, "A Trip Through Space");
+         app.tapKey("click_to_unpublish").tapKey("waiting").wait(2s);
+     },
+     [](Author &app) { app.tapKey("publish").tapKey("delete_quiz").answer(app.text("delete")); },
+     [](Author &app) {
+         app.require([&] { return app.lacks("A Trip Through Space"); }, "the card to go");
+         EXPECT_TRUE(app.isUsable());
+     },
+     nullptr, [](Author &app) { app.tapKey("delete_quiz").answer(app.text("delete")); }},
     {"Battle", "POST walls/battle.json",
      [](Author &app) {
          play(app.openQuiz(kitchen), {3, 3, 1, 2});
@@ -213,24 +285,25 @@ const LostAnswer cases[] = {
 
 struct LostAnswers : Journey, testing::WithParamInterface<LostAnswer> {
     QString method() const { return QString(GetParam().dropped).section(' ', 0, 0); }
-    QString path() const { return '/' + QString(GetParam().dropped).section(' ', 1); }
+    bool isOfTheKind(const HttpRequest &request) const
+    {
+        const QRegularExpression path('/' + QString(GetParam().dropped).section(' ', 1) + '$');
+        return request.method == method() && path.match(QUrl(request.address).path()).hasMatch();
+    }
 
     /// Loses the answer to the first request of the case's kind, once the service has acted on it.
     Handle loseFirstAnswer(App &app)
     {
         return relay.divert(
-            app,
-            [this, left = 1](const HttpRequest &request) mutable {
-                return request.method == method() && QUrl(request.address).path().endsWith(path()) && left-- > 0;
-            },
+            app, [this, left = 1](const HttpRequest &request) mutable { return isOfTheKind(request) && left-- > 0; },
             [](const Scripted &) { return Scripted::noReply(); });
     }
 
-    int sentOfTheKind(App &app) const
+    QList<HttpRequest> sentOfTheKind(App &app) const
     {
-        return int(std::ranges::count_if(app.sent(method().toUtf8(), path()), [&](const HttpRequest &request) {
-            return QUrl(request.address).path().endsWith(path());
-        }));
+        QList<HttpRequest> sent = app.sent(method().toUtf8(), {});
+        sent.removeIf([this](const HttpRequest &request) { return !isOfTheKind(request); });
+        return sent;
     }
 
     int counted(Author &app) const { return GetParam().count ? GetParam().count(app) : -1; }
@@ -249,12 +322,17 @@ TEST_P(LostAnswers, ThePressMadeAgainAfterTheAlertActsOnce)
     ASSERT_TRUE(app.rig.until([&] { return relay.server.received.size() == 1; }));
     if (GetParam().told)
         GetParam().told(app);
-    ASSERT_TRUE(recovers(app));       // past the alert, if the screen has one for this
-    EXPECT_EQ(sentOfTheKind(app), 1); // sent once, since this service may not know the copy for one
+    ASSERT_TRUE(recovers(app));              // past the alert, if the screen has one for this
+    EXPECT_EQ(sentOfTheKind(app).size(), 1); // sent once, since this service may not know the copy for one
 
     (GetParam().again ? GetParam().again : GetParam().press)(app);
     GetParam().shows(app);
-    EXPECT_EQ(sentOfTheKind(app), 2);
+    const QList<HttpRequest> sent = sentOfTheKind(app);
+    ASSERT_EQ(sent.size(), 2);
+    if (GetParam().isSameRequest) {
+        EXPECT_EQ(sent[1].headers.value(idempotencyKeyHeader), sent[0].headers.value(idempotencyKeyHeader))
+            << "the press made again is the same action";
+    }
     EXPECT_EQ(counted(app), before + (GetParam().count ? 1 : 0));
     EXPECT_TRUE(recovers(app));
     app.snap(QString("lostAnswer-") + GetParam().name);
@@ -269,7 +347,7 @@ TEST_P(LostAnswers, TheFrameSendsAgainByItselfAndActsOnce)
     GetParam().press(app);
     GetParam().shows(app);
     EXPECT_EQ(relay.server.received.size(), 1);
-    EXPECT_EQ(sentOfTheKind(app), 2);
+    EXPECT_EQ(sentOfTheKind(app).size(), 2);
     EXPECT_EQ(counted(app), before + (GetParam().count ? 1 : 0));
     EXPECT_TRUE(recovers(app));
 }
