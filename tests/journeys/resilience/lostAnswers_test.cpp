@@ -24,11 +24,15 @@ struct LostAnswer {
     /// The results on the service, which the press adds one to; null for a change, which `shows` proves.
     int (*count)(Author &);
     /// The press made after the alert; null when it is `press` again.
-    void (*again)(Author &) = nullptr;
+    void (*pressAgain)(Author &) = nullptr;
     /// What the user is told when the answer is lost and the frame does not send again; null for an alert.
     void (*told)(Author &) = nullptr;
-    /// The press made again sends what the first did, with its key; else it is changed by what it finds.
-    bool isSameRequest = true;
+    /// What the press made again sends.
+    enum class Again {
+        Same,     ///< what the first did, with its key
+        Changed,  ///< a request changed by what it finds
+        Withheld, ///< nothing, since it finds that the first has arrived
+    } again = Again::Same;
 };
 
 void PrintTo(const LostAnswer &answer, std::ostream *stream)
@@ -140,6 +144,28 @@ const LostAnswer cases[] = {
          EXPECT_EQ(app.storage().user().username, "nora");
      },
      [](Author &app) { return app.service.get({}, "users/names/nora/available.json")["status"] == false ? 1 : 0; }},
+    // She corrects a slip in the address before she presses again, and is signed in to the account that was made.
+    {"SignUpCorrectedBeforeTheRepeat", "POST users/sign_up.json",
+     [](Author &app) {
+         app.go(Screen::Login, LoginParams{.signout = true}).await(Screen::Login).tapKey("sign_up");
+         app.fill(app.text("username"), "Nora").fill(app.text("password"), "abcd").fill("Email", "nora@exmaple.org");
+     },
+     [](Author &app) { app.tapKey("sign_up"); },
+     [](Author &app) {
+         const QString message = app.alert().message;
+         app.answer("OK");
+         app.await(Screen::Library);
+         EXPECT_EQ(app.storage().user().username, "nora");
+         EXPECT_EQ(app.storage().user().email, "nora@exmaple.org");
+         EXPECT_THAT(message, testing::AnyOf(app.text("account_success"),
+                                             app.text("account_made_with").arg("nora@exmaple.org")));
+     },
+     [](Author &app) { return app.service.get({}, "users/names/nora/available.json")["status"] == false ? 1 : 0; },
+     [](Author &app) {
+         app.fill("Email", "nora@example.org");
+         app.tapKey("sign_up");
+     },
+     nullptr, LostAnswer::Again::Changed},
     {"ChangeOfLogin", "POST users/current.json",
      [](Author &app) {
          app.openMenu("profile").await(Screen::Profile).tapKey("change_email_password").await(Screen::ChangeLogin);
@@ -186,7 +212,7 @@ const LostAnswer cases[] = {
          most = std::max(most, answersStored(app));
          EXPECT_EQ(most, 4) << "no answer is ever there twice";
      },
-     nullptr, false},
+     nullptr, LostAnswer::Again::Changed},
     {"Publish", "POST quizzes/[^/]+.json", [](Author &app) { openCard(app, "A Trip Through Space"); },
      [](Author &app) { app.tapKey("click_to_unpublish").tapKey("private").wait(2s); },
      [](Author &app) {
@@ -234,6 +260,28 @@ const LostAnswer cases[] = {
          EXPECT_TRUE(app.shows("Owls never sleep"));
      },
      [](Author &app) { return mentions(app, "ada", "Owls never sleep"); }},
+    // Changed before the press made again: the first reply had arrived, and the changed one waits for another press.
+    {"WallReplyChangedBeforeTheRepeat", "POST message.json",
+     [](Author &app) {
+         app.openMenu("notifications").await(Screen::Notifications).wait(5s);
+         app.tapKey("reply").type("Owls never sleep");
+     },
+     [](Author &app) { app.tapKey("send"); },
+     [](Author &app) {
+         app.require([&] { return app.hasAlert() || app.findAll(app.text("send")).empty(); }, "an end of the sending");
+         if (app.hasAlert()) {
+             EXPECT_EQ(app.alert().message, app.text("reply_arrived_before"));
+             app.answer(app.text("ok"));
+             EXPECT_TRUE(app.shows("Owls never sleep at all")) << "the changed reply stays in its box";
+         }
+         EXPECT_TRUE(app.shows("Owls never sleep"));
+     },
+     [](Author &app) { return mentions(app, "ada", "Owls never sleep"); },
+     [](Author &app) {
+         app.tap("Owls never sleep").type(" at all");
+         app.tapKey("send");
+     },
+     nullptr, LostAnswer::Again::Withheld},
     {"FeedbackToTheAuthor", "POST feedback",
      [](Author &app) {
          openResults(app, kitchen);
@@ -325,11 +373,12 @@ TEST_P(LostAnswers, ThePressMadeAgainAfterTheAlertActsOnce)
     ASSERT_TRUE(recovers(app));              // past the alert, if the screen has one for this
     EXPECT_EQ(sentOfTheKind(app).size(), 1); // sent once, since this service may not know the copy for one
 
-    (GetParam().again ? GetParam().again : GetParam().press)(app);
+    (GetParam().pressAgain ? GetParam().pressAgain : GetParam().press)(app);
     GetParam().shows(app);
     const QList<HttpRequest> sent = sentOfTheKind(app);
-    ASSERT_EQ(sent.size(), 2);
-    if (GetParam().isSameRequest) {
+    using enum LostAnswer::Again;
+    ASSERT_EQ(sent.size(), GetParam().again == Withheld ? 1 : 2);
+    if (GetParam().again == Same) {
         EXPECT_EQ(sent[1].headers.value(idempotencyKeyHeader), sent[0].headers.value(idempotencyKeyHeader))
             << "the press made again is the same action";
     }
