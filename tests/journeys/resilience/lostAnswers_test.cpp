@@ -123,6 +123,23 @@ void writeQuestion(Author &app)
     app.save().startQuestion("Which bird hunts at night?").giveAnswers("Grid4", {"Owl", "Hen", "Duck", "Swan"}, 1);
 }
 
+void fillSignUp(Author &app, const QString &email)
+{
+    app.go(Screen::Login, LoginParams{.signout = true}).await(Screen::Login).tapKey("sign_up");
+    app.fill(app.text("username"), "Nora").fill(app.text("password"), "abcd").fill("Email", email);
+}
+
+int isNoraTaken(Author &app)
+{
+    return app.service.get({}, "users/names/nora/available.json")["status"] == false ? 1 : 0;
+}
+
+void writeReply(Author &app)
+{
+    app.openMenu("notifications").await(Screen::Notifications).wait(5s);
+    app.tapKey("reply").type("Owls never sleep");
+}
+
 /// How often a text appears in what the user's walls hold.
 int mentions(Author &app, const QString &user, const QString &text)
 {
@@ -131,11 +148,7 @@ int mentions(Author &app, const QString &user, const QString &text)
 }
 
 const LostAnswer cases[] = {
-    {"SignUp", "POST users/sign_up.json",
-     [](Author &app) {
-         app.go(Screen::Login, LoginParams{.signout = true}).await(Screen::Login).tapKey("sign_up");
-         app.fill(app.text("username"), "Nora").fill(app.text("password"), "abcd").fill("Email", "nora@example.org");
-     },
+    {"SignUp", "POST users/sign_up.json", [](Author &app) { fillSignUp(app, "nora@example.org"); },
      [](Author &app) { app.tapKey("sign_up"); },
      [](Author &app) {
          EXPECT_EQ(app.alert().message, app.text("account_success"));
@@ -143,16 +156,14 @@ const LostAnswer cases[] = {
          app.await(Screen::Library);
          EXPECT_EQ(app.storage().user().username, "nora");
      },
-     [](Author &app) { return app.service.get({}, "users/names/nora/available.json")["status"] == false ? 1 : 0; }},
+     isNoraTaken},
     // She corrects a slip in the address before she presses again, and is signed in to the account that was made.
     {"SignUpCorrectedBeforeTheRepeat", "POST users/sign_up.json",
-     [](Author &app) {
-         app.go(Screen::Login, LoginParams{.signout = true}).await(Screen::Login).tapKey("sign_up");
-         app.fill(app.text("username"), "Nora").fill(app.text("password"), "abcd").fill("Email", "nora@exmaple.org");
-     },
-     [](Author &app) { app.tapKey("sign_up"); },
+     [](Author &app) { fillSignUp(app, "nora@exmaple.org"); }, [](Author &app) { app.tapKey("sign_up"); },
      [](Author &app) {
          const QString message = app.alert().message;
+         if (message != app.text("account_success"))
+             app.snap("lostAnswer-SignUpCorrectedBeforeTheRepeat-told");
          app.answer("OK");
          app.await(Screen::Library);
          EXPECT_EQ(app.storage().user().username, "nora");
@@ -160,7 +171,7 @@ const LostAnswer cases[] = {
          EXPECT_THAT(message, testing::AnyOf(app.text("account_success"),
                                              app.text("account_made_with").arg("nora@exmaple.org")));
      },
-     [](Author &app) { return app.service.get({}, "users/names/nora/available.json")["status"] == false ? 1 : 0; },
+     isNoraTaken,
      [](Author &app) {
          app.fill("Email", "nora@example.org");
          app.tapKey("sign_up");
@@ -249,28 +260,19 @@ const LostAnswer cases[] = {
      },
      [](Author &app) { app.tapKey("send"); }, [](Author &app) { EXPECT_TRUE(app.shows(app.text("sent"))); },
      [](Author &app) { return wallsAbout(app, "bo", "Animal Champions"); }},
-    {"WallReply", "POST message.json",
-     [](Author &app) {
-         app.openMenu("notifications").await(Screen::Notifications).wait(5s);
-         app.tapKey("reply").type("Owls never sleep");
-     },
-     [](Author &app) { app.tapKey("send"); },
+    {"WallReply", "POST message.json", writeReply, [](Author &app) { app.tapKey("send"); },
      [](Author &app) {
          app.require([&] { return app.findAll(app.text("send")).empty(); }, "the reply box to close");
          EXPECT_TRUE(app.shows("Owls never sleep"));
      },
      [](Author &app) { return mentions(app, "ada", "Owls never sleep"); }},
     // Changed before the press made again: the first reply had arrived, and the changed one waits for another press.
-    {"WallReplyChangedBeforeTheRepeat", "POST message.json",
-     [](Author &app) {
-         app.openMenu("notifications").await(Screen::Notifications).wait(5s);
-         app.tapKey("reply").type("Owls never sleep");
-     },
-     [](Author &app) { app.tapKey("send"); },
+    {"WallReplyChangedBeforeTheRepeat", "POST message.json", writeReply, [](Author &app) { app.tapKey("send"); },
      [](Author &app) {
          app.require([&] { return app.hasAlert() || app.findAll(app.text("send")).empty(); }, "an end of the sending");
          if (app.hasAlert()) {
              EXPECT_EQ(app.alert().message, app.text("reply_arrived_before"));
+             app.snap("lostAnswer-WallReplyChangedBeforeTheRepeat-told");
              app.answer(app.text("ok"));
              EXPECT_TRUE(app.shows("Owls never sleep at all")) << "the changed reply stays in its box";
          }
@@ -314,7 +316,7 @@ const LostAnswer cases[] = {
      [](Author &app) { return runs(app, "closed_sessions_count"); }, [](Author &) {},
      [](Author &app) {
          app.answer(app.text("ok"));
-         app.await(Screen::FinalScreen);
+         app.await(Screen::FinalScreen).snap("lostAnswer-CloseARun-told");
          EXPECT_TRUE(app.shows(app.text("btn_battle")));
      }},
     {"Rate", "POST feedback", [](Author &app) { openResults(app, kitchen); },
@@ -328,6 +330,7 @@ const LostAnswer cases[] = {
          EXPECT_EQ(app.alert().message, app.text("alert_network_error"));
          app.answer(app.text("ok"));
          EXPECT_FALSE(isStarFull(app, 4)) << "the rating shows as not given";
+         app.snap("lostAnswer-Rate-told");
      }},
 };
 
