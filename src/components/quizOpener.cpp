@@ -57,10 +57,14 @@ void QuizOpener::obtainSession(const Opening &opening, const Quiz &quiz)
         preview.quizId = quiz.id;
         return showTitle(opening, quiz, preview);
     }
-    m_client.sessions.create(quiz.id, opening.battleId, m_owner,
-                             [this, opening, quiz](const std::optional<QuizSession> &session) {
+    // Each opening is a press of its own, made again after a lost answer: the same run then comes back instead of a
+    // second one, which would stay open for ever. The request outlives the opening it was made for, so that the
+    // frame learns whether its answer came.
+    m_client.startAction(m_runStarts);
+    m_client.sessions.create(quiz.id, opening.battleId, m_runStarts,
+                             m_owner.guard([this, opening, quiz](const std::optional<QuizSession> &session) {
                                  session ? showTitle(opening, quiz, *session) : giveUp(opening);
-                             });
+                             }));
 }
 
 void QuizOpener::showTitle(const Opening &opening, const Quiz &quiz, const QuizSession &session)

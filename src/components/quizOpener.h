@@ -53,6 +53,7 @@ private:
     ws::Client &m_client;
     Stylesheets &m_stylesheets;
     Owner m_owner;
+    Owner m_runStarts; ///< is never released, since the frame keeps the keys of the last start for it
 };
 
 } // namespace vindolo

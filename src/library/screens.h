@@ -1,6 +1,8 @@
 // The screens' names, and the parameters with which they hand over to each other.
 #pragma once
 
+#include "data/session.h"
+
 #include <QString>
 
 #include <optional>
@@ -76,10 +78,18 @@ struct ChannelParams {
     QString shouldPublish; ///< the quiz whose publish sheet opens
 };
 
+/// A run whose close got no answer, and the inputs that went with that close.
+struct UnsettledClose {
+    QuizSession session;
+    std::vector<SessionInput> lostInputs;
+};
+
 struct FinalScreenParams {
     std::optional<Screen> previousScene;
     bool ignorePreviousScene = false;
     bool enteredCompetition = false;
+    /// The result shown is the device's own, and the web service may have closed the run or not.
+    std::optional<UnsettledClose> unsettled;
 };
 
 /// The prize form and the feedback form.

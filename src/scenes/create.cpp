@@ -111,6 +111,7 @@ void CreateScene::deleteAnswers(const Action &done)
         return done();
     const Handle shield = shieldTouches(ui, whileShown());
     ui.extension.setActivityIndicator(true);
+    app.ws.startAction(whileShown());
     app.ws.quiz.deleteAnswers(app.storage.currentQuizId, m_questionId, whileShown(), [=, this](bool isDeleted) {
         ui.extension.setActivityIndicator(false);
         shield.cancel();

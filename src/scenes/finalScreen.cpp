@@ -68,10 +68,10 @@ void FinalScreenScene::buildParts()
     list.setScrollHeight(y + buttonBarHeight);
 }
 
-/// A run whose close has failed was scored on the device, and nobody can play against it.
+/// A run whose close has failed was scored on the device, and nobody can play against it until the close is settled.
 bool FinalScreenScene::canBattle() const
 {
-    return m_results.result.isPreview || !m_results.result.id.isEmpty();
+    return m_results.result.isPreview || !m_results.result.id.isEmpty() || m_unsettled;
 }
 
 void FinalScreenScene::willShow()
@@ -83,6 +83,7 @@ void FinalScreenScene::willShow()
             m_backTarget = given().previousScene;
         else if (!m_backTarget)
             m_backTarget = ui.extension.formerScreen();
+        m_unsettled = given().unsettled;
     }
     if (m_parts.empty())
         buildParts();
@@ -98,8 +99,8 @@ void FinalScreenScene::didShow()
 {
     onButton([this](const QString &button) { press(button); });
     app.gui.showButtonBar();
-    if (!given().ignorePreviousScene && canBattle())
-        createBattle();
+    if (!given().ignorePreviousScene && canBattle() && !m_unsettled)
+        createBattle({});
     clock().after(startDelay, whileShown(), [this] { startParts(); });
     ui.extension.block(false);
 }
@@ -115,10 +116,45 @@ void FinalScreenScene::startParts()
         std::ranges::for_each(m_parts, &finalscreen::Part::start);
 }
 
-void FinalScreenScene::createBattle()
+void FinalScreenScene::createBattle(const Action &made)
 {
     app.ws.battles.create({.quizId = m_results.quiz.id, .quizSessionId = m_results.result.id}, *this,
-                          [this](const SharingWave &battle) { m_battleCode = battle.referenceCode; });
+                          [this, made](const std::optional<SharingWave> &battle) {
+                              if (battle)
+                                  m_battleCode = battle->referenceCode;
+                              ws::tell(made);
+                          });
+}
+
+/// The close is sent again, which gives the result that the web service has for the run, or closes it now. The
+/// battle follows that, and the user waits for both, since she has asked for it. Until there is a battle, each press
+/// of Battle tries the rest of the way again.
+void FinalScreenScene::settleAndBattle()
+{
+    ui.extension.setActivityIndicator(true);
+    app.ws.startAction(*this);
+    const auto battle = [this] {
+        createBattle([this] {
+            ui.extension.setActivityIndicator(false);
+            if (m_battleCode.isEmpty())
+                return;
+            m_unsettled.reset();
+            share(m_battleCode);
+        });
+    };
+    if (!m_results.result.id.isEmpty())
+        return battle();
+    app.ws.sessions.close(m_unsettled->session, m_unsettled->lostInputs, *this,
+                          [this, battle](std::optional<SessionResult> result) {
+                              if (!result || result->id.isEmpty()) {
+                                  ui.extension.setActivityIndicator(false);
+                                  return ui.dialogs.alert("alert_error", "alert_network_error");
+                              }
+                              m_results.result.id = result->id;
+                              if (app.storage.currentQuizSessionData)
+                                  app.storage.currentQuizSessionData->id = result->id;
+                              battle();
+                          });
 }
 
 void FinalScreenScene::press(const QString &button)
@@ -129,6 +165,8 @@ void FinalScreenScene::press(const QString &button)
         share({});
     else if (button == bar::battle && app.storage.user().isGuest)
         app.menu.showSignUpAlert();
+    else if (button == bar::battle && m_unsettled)
+        settleAndBattle();
     else if (button == bar::battle)
         share(m_battleCode);
 }

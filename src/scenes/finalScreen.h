@@ -22,7 +22,8 @@ private:
     FinalScreenParams given() const;
     void buildParts();
     bool canBattle() const;
-    void createBattle();
+    void createBattle(const Action &made);
+    void settleAndBattle();
     void startParts();
     void press(const QString &button);
     void share(const QString &battle);
@@ -30,6 +31,7 @@ private:
     finalscreen::Results m_results;
     std::optional<Screen> m_backTarget;
     QString m_battleCode;
+    std::optional<UnsettledClose> m_unsettled;
     std::vector<finalscreen::Part *> m_parts;
     finalscreen::PrizePart *m_prize = nullptr;
     bool m_hasStarted = false;

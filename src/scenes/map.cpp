@@ -225,6 +225,7 @@ void MapScene::save()
         goBack();
     };
     const QString quizId = app.storage.currentQuizData->id;
+    app.ws.startAction(whileShown());
     if (m_marker)
         app.ws.location.put(quizId, {.latitude = m_marker->latitude, .longitude = m_marker->longitude}, whileShown(),
                             done);

@@ -185,13 +185,57 @@ void NotificationsScene::sendWallReply(WallCard &card, const QString &text)
     card.setSending(true);
     ui.extension.block(true);
     app.ws.startAction(card);
-    app.ws.push.send(WallAction::Notify, post, card, [this, &card, name, text](bool isDelivered) {
+    const auto unsettled = m_unsettledReplies.find(card.wall().id);
+    if (unsettled == m_unsettledReplies.end() || unsettled->second == text)
+        return deliverWallReply(card, post); // the same request again, which the frame sends with the same key
+    findLostReply(card, unsettled->second, [this, &card, post](std::optional<bool> hasArrived) {
+        if (hasArrived == false)
+            return deliverWallReply(card, post);
+        card.setSending(false);
+        ui.extension.block(false);
+        if (!hasArrived)
+            return alertUndelivered();
+        m_unsettledReplies.erase(card.wall().id);
+        ui.dialogs.alert("alert_notice", "reply_arrived_before");
+    });
+}
+
+/// A reply that could not be sent may have reached the friend all the same, when only the answer was lost. Then it
+/// shows, and a changed one waits for the user, who would otherwise send two. Nothing when that cannot be told.
+void NotificationsScene::findLostReply(WallCard &card, const QString &reply,
+                                       const std::function<void(std::optional<bool>)> &found)
+{
+    const QString name = app.storage.user().displayName;
+    app.ws.push.getMessages(
+        card.wall().updatedAt, card, [&card, reply, name, found](const std::optional<std::vector<Wall>> &walls) {
+            if (!walls)
+                return found(std::nullopt);
+            const auto isReply = [&](const WallMessage &message) { return message.message == reply; };
+            const bool hasArrived = std::ranges::any_of(*walls, [&](const Wall &wall) {
+                return wall.id == card.wall().id && std::ranges::any_of(wall.messages, isReply);
+            });
+            if (hasArrived)
+                card.addMessage(name, reply);
+            found(hasArrived);
+        });
+}
+
+void NotificationsScene::alertUndelivered()
+{
+    ui.dialogs.alertText("warning", ui.text("message_delivery_failed") + ' ' + ui.text("please_try_again_later"));
+}
+
+void NotificationsScene::deliverWallReply(WallCard &card, const WallPost &post)
+{
+    const QString name = app.storage.user().displayName;
+    app.ws.push.send(WallAction::Notify, post, card, [this, &card, name, text = post.message](bool isDelivered) {
         card.setSending(false);
         ui.extension.block(false);
         if (!isDelivered) {
-            return ui.dialogs.alertText("warning",
-                                        ui.text("message_delivery_failed") + ' ' + ui.text("please_try_again_later"));
+            m_unsettledReplies[card.wall().id] = text;
+            return alertUndelivered();
         }
+        m_unsettledReplies.erase(card.wall().id);
         m_list->closeCompose();
         if (m_updatePending) // the rebuild that follows compose mode should find the reply in the store
             app.ws.push.updateMessages(*this);

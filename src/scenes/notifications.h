@@ -23,6 +23,9 @@ private:
     void deleteAllWalls();
     void openWallQuiz(WallCard &card);
     void sendWallReply(WallCard &card, const QString &text);
+    void findLostReply(WallCard &card, const QString &reply, const std::function<void(std::optional<bool>)> &found);
+    void deliverWallReply(WallCard &card, const WallPost &post);
+    void alertUndelivered();
 
     Text &m_emptyText;
     Ref<WallList> m_list;
@@ -30,6 +33,7 @@ private:
     Handle m_refresh;
     bool m_isUpdating = false; ///< the indicator is up for a refresh
     Handle m_retry;
+    std::map<QString, QString> m_unsettledReplies; ///< by wall: a reply whose sending failed, which may have arrived
 };
 
 } // namespace vindolo

@@ -134,6 +134,7 @@ void QuestionsIndexScene::reorder(int from, int to)
     const Question moved = inOrder[from];
     inOrder.erase(inOrder.begin() + from);
     inOrder.insert(inOrder.begin() + to, moved);
+    app.ws.startAction(whileShown());
     sendOrder(inOrder);
 }
 
@@ -152,8 +153,10 @@ void QuestionsIndexScene::askToDelete(int position)
         return;
     ui.dialogs.ask("warning", "delete_question", {"cancel", "delete"}, whileShown(), [this, position](int button) {
         m_grid->tile(position).setDoomed(false);
-        if (button == 1)
-            deleteQuestion(position);
+        if (button != 1)
+            return;
+        app.ws.startAction(whileShown());
+        deleteQuestion(position);
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "components/mychannel/card.h"
 #include "components/shared/touchShield.h"
-#include "data/publication.h"
 #include "engine/widgets/scrollView.h"
 #include "library/googleAnalytics.h"
 #include "library/utils.h"
@@ -141,12 +140,11 @@ void ShareScene::finaliseOwnQuiz()
     // A publication that overtook this request would be taken back by it.
     const Handle shield = shieldTouches(ui, whileShown());
     app.storage.updateChannelIndex = true;
-    app.ws.quiz.updateQuiz(publicationOf(m_quiz.id, visibility, clock().epochSeconds()), *this,
-                           [this, shield](const ws::QuizReply &reply) {
-                               shield.cancel();
-                               if (reply.quiz)
-                                   adoptPublication(*reply.quiz);
-                           });
+    app.ws.quiz.publish(m_quiz.id, visibility, *this, [this, shield](const ws::QuizReply &reply) {
+        shield.cancel();
+        if (reply.quiz)
+            adoptPublication(*reply.quiz);
+    });
 }
 
 void ShareScene::adoptPublication(const Quiz &published)
@@ -229,27 +227,26 @@ void ShareScene::publish()
         return present();
 
     ui.extension.setActivityIndicator(true);
-    app.ws.quiz.updateQuiz(
-        publicationOf(m_quiz.id, Visibility::Public, clock().epochSeconds()), whileShown(),
-        [this, present](const ws::QuizReply &reply) {
-            if (!reply.quiz) {
-                ui.extension.setActivityIndicator(false);
-                if (reply.isDeleted || reply.isInvalid)
-                    ui.dialogs.alert("warning", reply.isInvalid ? "alert_invalid_quiz" : "alert_error_occured");
-                return;
-            }
-            adoptPublication(*reply.quiz);
-            app.storage.updateChannelIndex = true;
-            app.ws.channel.updateIndex(std::nullopt, whileShown(),
-                                       [this, present](const std::optional<ws::IndexUpdate> &index) {
-                                           ui.extension.setActivityIndicator(false);
-                                           if (!index)
-                                               return;
-                                           app.analytics.track("Published Quiz", "public");
-                                           app.storage.updateChannelIndex = !app.storage.saveIndex(index->page);
-                                           clock().after(400ms, whileShown(), present);
-                                       });
-        });
+    app.ws.startAction(whileShown());
+    app.ws.quiz.publish(m_quiz.id, Visibility::Public, whileShown(), [this, present](const ws::QuizReply &reply) {
+        if (!reply.quiz) {
+            ui.extension.setActivityIndicator(false);
+            if (reply.isDeleted || reply.isInvalid)
+                ui.dialogs.alert("warning", reply.isInvalid ? "alert_invalid_quiz" : "alert_error_occured");
+            return;
+        }
+        adoptPublication(*reply.quiz);
+        app.storage.updateChannelIndex = true;
+        app.ws.channel.updateIndex(std::nullopt, whileShown(),
+                                   [this, present](const std::optional<ws::IndexUpdate> &index) {
+                                       ui.extension.setActivityIndicator(false);
+                                       if (!index)
+                                           return;
+                                       app.analytics.track("Published Quiz", "public");
+                                       app.storage.updateChannelIndex = !app.storage.saveIndex(index->page);
+                                       clock().after(400ms, whileShown(), present);
+                                   });
+    });
 }
 
 void ShareScene::goBack()

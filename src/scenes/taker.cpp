@@ -170,21 +170,24 @@ void TakerScene::finish()
     app.gui.hideButtonBar();
     ui.extension.block(true);
     showIndicatorAfter(closePatience);
-    m_report.close(m_header.total(), m_quiz.resultValues, m_steps, [this](const SessionResult &result, bool failed) {
-        hideIndicator();
-        if (failed)
-            ui.dialogs.alert("alert_error", "alert_network_error");
-        later(resultsDelay, [this, result] { showResults(result); });
-    });
+    m_report.close(m_header.total(), m_quiz.resultValues, m_steps,
+                   [this](const SessionResult &result, const std::optional<UnsettledClose> &failed) {
+                       hideIndicator();
+                       if (failed)
+                           ui.dialogs.alert("alert_error", "alert_network_error");
+                       later(resultsDelay, [this, result, failed] { showResults(result, failed); });
+                   });
 }
 
-void TakerScene::showResults(const SessionResult &result)
+void TakerScene::showResults(const SessionResult &result, const std::optional<UnsettledClose> &unsettled)
 {
     app.storage.currentQuizData = m_quiz;
     app.storage.currentQuizId = m_quiz.id;
     app.storage.currentQuizSessionData = result;
     ui.extension.removeScenes({Screen::FinalScreen});
-    ui.extension.gotoScene(Screen::FinalScreen, {Effect::SlideUp, 600ms, FinalScreenParams{m_backTarget}});
+    ui.extension.gotoScene(
+        Screen::FinalScreen,
+        {Effect::SlideUp, 600ms, FinalScreenParams{.previousScene = m_backTarget, .unsettled = unsettled}});
 }
 
 void TakerScene::showIndicatorAfter(Millis delay)

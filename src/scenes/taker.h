@@ -29,7 +29,7 @@ private:
     void fall();
     void fallLast();
     void finish();
-    void showResults(const SessionResult &result);
+    void showResults(const SessionResult &result, const std::optional<UnsettledClose> &unsettled);
     void showIndicatorAfter(Millis delay);
     void hideIndicator();
     void later(Millis delay, Action action);

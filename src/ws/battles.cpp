@@ -4,14 +4,9 @@
 
 namespace vindolo::ws {
 
-void Battles::create(const SharingWave &wave, Owner &owner, const std::function<void(SharingWave)> &created)
+void Battles::create(const SharingWave &wave, Owner &owner, const Reply<SharingWave> &done)
 {
-    m_frame.post("sharing_waves.json")
-        .body("sharing_wave", toJson(wave))
-        .send<SharingWave>(owner, [created](const std::optional<SharingWave> &stored) {
-            if (stored)
-                tell(created, *stored);
-        });
+    m_frame.post("sharing_waves.json").body("sharing_wave", toJson(wave)).send(owner, done);
 }
 
 } // namespace vindolo::ws

@@ -10,8 +10,7 @@ class Battles {
 public:
     explicit Battles(Frame &frame) : m_frame(frame) {}
 
-    /// Calls back only when the battle was created.
-    void create(const SharingWave &wave, Owner &owner, const std::function<void(SharingWave)> &created);
+    void create(const SharingWave &wave, Owner &owner, const Reply<SharingWave> &done);
 
 private:
     Frame &m_frame;

@@ -63,6 +63,8 @@ public:
 
     /// Called where the user presses for something to be written, with the owner of its requests; see Frame.
     void startAction(const Owner &owner);
+    /// Whether the action that `owner` started last repeats one whose answer was lost.
+    bool isRepeat(const Owner &owner) const;
 };
 
 } // namespace vindolo::ws

@@ -75,27 +75,55 @@ void Connect::createAccount(const NewAccount &account, bool isChecked, Owner &ow
         .timeout(signUpTimeout)
         .exchange(owner, [=, this, &owner](const HttpResponse &response) {
             Ui &ui = m_frame.ui;
+            const std::optional<NewAccount> lost = std::exchange(m_lostSignUp, std::nullopt);
             if (const auto user = userNamed(account.username, response))
                 return ui.dialogs.alert("alert_notice", "account_success", owner, [=] { tell(done, user); });
+            if (!response.hasReply())
+                m_lostSignUp = account;
+            if (response.status == status::conflict && lost && lost->username == account.username)
+                return signInToTheAccountMade(*lost, account, owner, done);
             const QString message = refusalOf(response);
             refuse(response.hasReply(), isChecked && saysTaken(ui, message) ? ui.text("email_taken") : message,
                    "alert_unknown_error", owner, done);
         });
 }
 
-void Connect::login(const Credentials &credentials, Owner &owner, const Reply<User> &done)
+/// The sign-up whose answer was lost has made the account, with the address that the form had then; the user may have
+/// corrected it since. She is signed in to that account, and told which address it has.
+void Connect::signInToTheAccountMade(const NewAccount &made, const NewAccount &account, Owner &owner,
+                                     const Reply<User> &done)
 {
-    asAccountRequest(m_frame.post("users/sign_in.json"))
-        .body(signInBody(m_frame, credentials))
-        .timeout(signInTimeout)
+    signInRequest({account.username, account.password})
         .exchange(owner, [=, this, &owner](const HttpResponse &response) {
-            if (const auto user = userNamed(credentials.username, response)) {
-                keepDeviceToken(m_frame, credentials.username, response);
-                return tell(done, user);
+            Ui &ui = m_frame.ui;
+            if (const auto user = userNamed(account.username, response)) {
+                keepDeviceToken(m_frame, account.username, response);
+                const QString message = ui.text("account_made_with").arg(user->email);
+                return ui.dialogs.alertText("alert_notice", message, owner, [=] { tell(done, user); });
             }
-            refuse(response.hasReply(), signInRefusal(m_frame, response, "unknown_username_or_password"),
+            // With another password than then, the account cannot be told from somebody else's.
+            refuse(response.hasReply(), ui.text("account_made_before").arg(made.username, made.email),
                    "alert_unknown_error", owner, done);
         });
+}
+
+Request Connect::signInRequest(const Credentials &credentials)
+{
+    return asAccountRequest(m_frame.post("users/sign_in.json"))
+        .body(signInBody(m_frame, credentials))
+        .timeout(signInTimeout);
+}
+
+void Connect::login(const Credentials &credentials, Owner &owner, const Reply<User> &done)
+{
+    signInRequest(credentials).exchange(owner, [=, this, &owner](const HttpResponse &response) {
+        if (const auto user = userNamed(credentials.username, response)) {
+            keepDeviceToken(m_frame, credentials.username, response);
+            return tell(done, user);
+        }
+        refuse(response.hasReply(), signInRefusal(m_frame, response, "unknown_username_or_password"),
+               "alert_unknown_error", owner, done);
+    });
 }
 
 void Connect::authenticate(const QString &token, bool silent, Owner &owner, const std::function<void(TokenCheck)> &done)

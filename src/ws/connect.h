@@ -4,6 +4,7 @@
 #include "data/user.h"
 #include "engine/net/http.h"
 #include "ws/reply.h"
+#include "ws/request.h"
 
 namespace vindolo::ws {
 
@@ -54,12 +55,16 @@ public:
 private:
     /// `isChecked`: the name has been found free.
     void createAccount(const NewAccount &account, bool isChecked, Owner &owner, const Reply<User> &done);
+    void signInToTheAccountMade(const NewAccount &made, const NewAccount &account, Owner &owner,
+                                const Reply<User> &done);
+    Request signInRequest(const Credentials &credentials);
     /// Alerts about a missing connection, or else with the first of the two that there is, and then reports failure.
     void refuse(bool hasReply, const QString &message, const QString &fallbackKey, Owner &owner,
                 const Reply<User> &done);
 
     Frame &m_frame;
     UserRequests &m_user;
+    std::optional<NewAccount> m_lostSignUp; ///< the form as it was sent, when the answer to that was lost
 };
 
 } // namespace vindolo::ws

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/submissions.h"
-#include "ws/reply.h"
+#include "ws/request.h"
 
 namespace vindolo::ws {
 
@@ -11,13 +11,16 @@ class Feedback {
 public:
     explicit Feedback(Frame &frame) : m_frame(frame) {}
 
-    void rate(const QString &quizId, int stars, Owner &owner, const Done &done);
+    /// Each rating is a press of its own, on an owner of this module's, so that it is sent although its screen is
+    /// leaving: after a lost answer the same rating carries the same key again. A failure is told as usual.
+    void rate(const QString &quizId, int stars, const Done &done);
     void comment(const QString &quizId, const QuizFeedback &feedback, Owner &owner, const Done &done);
 
 private:
-    void send(const QString &quizId, const QJsonObject &fields, Owner &owner, const Done &done);
+    void send(const QString &quizId, const QJsonObject &fields, Report report, Owner &owner, const Done &done);
 
     Frame &m_frame;
+    Owner m_ratings;
 };
 
 } // namespace vindolo::ws

@@ -13,6 +13,7 @@ inline constexpr int badRequest = 400;
 inline constexpr int unauthorized = 401;
 inline constexpr int forbidden = 403;
 inline constexpr int notFound = 404;
+inline constexpr int conflict = 409;
 inline constexpr int tooManyRequests = 429;
 inline constexpr int badGateway = 502;
 } // namespace status

@@ -1,6 +1,7 @@
 #include "ws/quiz.h"
 
 #include "data/models.h"
+#include "data/publication.h"
 #include "ws/frame.h"
 #include "ws/upload.h"
 
@@ -90,6 +91,15 @@ void QuizRequests::updateQuiz(const Quiz &quiz, Owner &owner, const QuizDone &do
     for (const char *key : neverSent)
         fields.remove(key);
     sendForQuiz(m_frame.post("quizzes/{}.json", {quiz.id}).body("quiz", fields), true, owner, done);
+}
+
+void QuizRequests::publish(const QString &quizId, Visibility visibility, Owner &owner, const QuizDone &done)
+{
+    const bool isSame =
+        m_lastPublication && m_lastPublication->id == quizId && m_lastPublication->visibility == visibility;
+    if (!isSame || !m_frame.isRepeat(owner))
+        m_lastPublication = publicationOf(quizId, visibility, m_frame.ui.clock.epochSeconds());
+    updateQuiz(*m_lastPublication, owner, done);
 }
 
 void QuizRequests::deleteQuiz(const QString &id, Owner &owner, const std::function<void(Deletion)> &done)

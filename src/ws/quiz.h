@@ -31,6 +31,9 @@ public:
     void createQuiz(const Quiz &fields, Owner &owner, const Reply<Quiz> &done);
     void getQuiz(const QString &id, Owner &owner, const QuizDone &done);
     void updateQuiz(const Quiz &quiz, Owner &owner, const QuizDone &done);
+    /// Finalises the quiz with this visibility from now on. Made again after a lost answer, it is the same request as
+    /// the last one, so that it carries that one's key.
+    void publish(const QString &quizId, Visibility visibility, Owner &owner, const QuizDone &done);
     void deleteQuiz(const QString &id, Owner &owner, const std::function<void(Deletion)> &done);
 
     void createCanvas(const Canvas &canvas, Owner &owner, const Reply<Canvas> &done);
@@ -52,6 +55,7 @@ private:
     void sendQuestion(const QString &quizId, const QJsonObject &fields, Owner &owner, const Reply<Question> &done);
 
     Frame &m_frame;
+    std::optional<Quiz> m_lastPublication;
 };
 
 } // namespace vindolo::ws

@@ -29,7 +29,10 @@ void Sessions::close(const QuizSession &session, const std::vector<SessionInput>
     Request request = m_frame.put("quizzes/{}/quiz_sessions/{}/close", {session.quizId, session.id});
     if (!lostInputs.empty())
         request.body("quiz_session", {{"inputs_attributes", json::write(lostInputs)}});
-    request.report(Report::Silent).send(owner, done);
+    // Whichever screen sends it, a close of the same run with the same inputs is one action, so that a close made
+    // again after a lost answer carries the key of the last one.
+    m_frame.startAction(m_closes);
+    request.report(Report::Silent).send(m_closes, whileAlive(owner, done));
 }
 
 void Sessions::abort(const QuizSession &session, Owner &owner, const Done &done)

@@ -17,7 +17,7 @@ public:
 
     // These three never alert.
     void input(const QuizSession &session, const SessionInput &input, Owner &owner, const Done &done);
-    /// `lostInputs` are those whose `input` failed.
+    /// `lostInputs` are those whose `input` failed. It is not called off with its owner, which only stops the callback.
     void close(const QuizSession &session, const std::vector<SessionInput> &lostInputs, Owner &owner,
                const Reply<SessionResult> &done);
     void abort(const QuizSession &session, Owner &owner, const Done &done = {});
@@ -31,6 +31,7 @@ public:
 private:
     Frame &m_frame;
     Stats &m_stats;
+    Owner m_closes;
 };
 
 } // namespace vindolo::ws

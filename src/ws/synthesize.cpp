@@ -93,6 +93,7 @@ private:
             if (m_page.answers[box].canvas->update || box >= int(m_question.answers.size()))
                 planAnswer(box);
         }
+        then([this] { adoptAnswersOfTheLastTry(); });
         then([this] { updateQuestion(); });
         then([this] { repairDuplicates(); });
     }
@@ -145,6 +146,30 @@ private:
         then([this, &draft, box] {
             m_question.answers.at(box).canvasId = draft.record.id;
             m_question.answers.at(box).canvas = draft.record;
+            next();
+        });
+    }
+
+    /// After a lost answer, the web service may hold the answers that the last try added, with the canvases that
+    /// this one has updated: they are changed again rather than added a second time.
+    void adoptAnswersOfTheLastTry()
+    {
+        const bool hasNew =
+            std::ranges::any_of(m_question.answers, [](const Answer &answer) { return answer.id.isEmpty(); });
+        if (!hasNew || !m_client.isRepeat(m_owner))
+            return next();
+        m_client.quiz.getQuiz(m_quiz.id, m_owner, [self = shared_from_this(), this](const QuizReply &reply) {
+            if (!reply.quiz)
+                return reply.isDeleted ? reportAndFail() : fail();
+            const auto &questions = reply.quiz->questions;
+            const auto stored = std::ranges::find(questions, m_question.id, &Question::id);
+            for (Answer &answer : m_question.answers) {
+                if (stored == questions.end() || !answer.id.isEmpty())
+                    continue;
+                const auto made = std::ranges::find(stored->answers, answer.canvasId, &Answer::canvasId);
+                if (made != stored->answers.end() && !answer.canvasId.isEmpty())
+                    answer.id = made->id;
+            }
             next();
         });
     }

@@ -173,16 +173,29 @@ TEST_F(Player, LostPicksGoOutWithTheCloseEvenWhenTheyFailLate)
     EXPECT_EQ(storedRun(app)["correct_inputs_count"], 5);
 }
 
-TEST_F(Player, AfterAFailedCloseTheRunIsScoredOnTheDeviceWithoutABattle)
+// Nobody can play against a run that the web service has not closed, so its battle waits for the close: the press of
+// Battle sends it again.
+TEST_F(Player, AfterAFailedCloseTheRunIsScoredOnTheDeviceAndBattleClosesItFirst)
 {
-    fail("PUT /close");
+    fail("PUT /close", Scripted::noReply(), 2);
     play(app.openQuiz(animals), {2, 3, 1, 2, 1});
     EXPECT_EQ(app.alert().message, app.text("alert_network_error"));
     app.answer(app.text("ok"));
     EXPECT_TRUE(app.shows("3/5") && app.shows("60%"));
     EXPECT_TRUE(app.isUsable());
-    EXPECT_TRUE(app.lacks(app.text("btn_battle")));
     EXPECT_THAT(app.sent("POST", "sharing_waves"), testing::IsEmpty());
+
+    app.tapKey("btn_battle");
+    EXPECT_EQ(app.alert().message, app.text("alert_network_error"));
+    app.answer(app.text("ok"));
+    EXPECT_TRUE(app.isOn(Screen::FinalScreen) && app.isUsable());
+    EXPECT_THAT(app.sent("POST", "sharing_waves"), testing::IsEmpty());
+
+    app.tapKey("btn_battle").await(Screen::Share);
+    const QList<HttpRequest> battles = app.sent("POST", "sharing_waves");
+    ASSERT_EQ(battles.size(), 1);
+    const QString runId = QJsonDocument::fromJson(battles[0].body)["sharing_wave"]["quiz_session_id"].toString();
+    EXPECT_EQ(service.get("gus", "quiz_sessions/" + runId + ".json")["correct_inputs_count"], 3);
 }
 
 TEST_F(Player, APollThatReachesNoResultBandShowsNoVerdict)

@@ -175,7 +175,7 @@ TEST_F(LocalReplies, HaveTheShapesThatTheClientExpects)
     Calls<bool> acknowledged;
     const SessionInput pick{.questionId = question.id, .answerId = question.answers.at(1).id, .time = 900};
     client.sessions.input(run, pick, device.owner, acknowledged());
-    client.feedback.rate(id, 5, device.owner, acknowledged());
+    client.feedback.rate(id, 5, acknowledged());
     client.push.removeAll(device.owner, acknowledged());
     client.friends.remove(service.user("bo")["_id"].toString(), device.owner, acknowledged());
     client.quiz.updateQuiz(quiz, device.owner, quizzes());

@@ -70,7 +70,7 @@ TEST_F(Reports, EachFamilyThroughEachFailure)
          [&](auto done) { client.stats.getSessions(owner, gotRecord(done)); },
          {network, unknown, warning, warning, unknown, unknown, network}},
         {"quiet",
-         [&](auto done) { client.feedback.rate("q", 3, owner, done); },
+         [&](auto done) { client.feedback.comment("q", {.message = "m"}, owner, done); },
          {silence, silence, warning, silence, silence, silence, silence}},
         {"alert only",
          [&](auto done) { client.library.getIndex({}, owner, gotRecord(done)); },

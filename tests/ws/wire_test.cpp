@@ -143,6 +143,7 @@ TEST_F(Wire, Authoring)
     const auto question = record<Question>("{'_id': 'a', 'quizId': 'q1', 'canvas': {}, 'explanation': 'Why',"
                                            " 'answers': [{'canvas': {}, 'right': true, '_destroy': true}]}");
     storage.currentQuizId = "q1";
+    rig.clock.setDate(QDateTime::fromSecsSinceEpoch(3'000'000));
     expectAll({
         {[&] { client.quiz.createQuiz({.title = "nil", .description = "nil", .languageCode = "de"}, owner, {}); },
          {{"POST quizzes.json?~", "{'quiz': {'title': 'nil', 'description': 'nil', 'channel_id': 'c1',"
@@ -151,6 +152,9 @@ TEST_F(Wire, Authoring)
         {[&] { client.quiz.getQuiz("../users?x#", owner, {}); }, {{"GET quizzes/..%2Fusers%3Fx%23.json?~"}}},
         {[&] { client.quiz.updateQuiz(quiz, owner, {}); },
          {{"POST quizzes/q1.json?~", "{'quiz': {'_id': 'q1', 'title': 'T', 'later': 1}}"}}},
+        {[&] { client.quiz.publish("q1", Visibility::Private, owner, {}); },
+         {{"POST quizzes/q1.json?~", "{'quiz': {'_id': 'q1', 'visibility': 'private', 'state': 'finalized',"
+                                     " 'published_at': 3000000000, 'expired_at': 318567360000}}"}}},
         {[&] { client.quiz.deleteQuiz("q1", owner, {}); }, {{"DELETE quizzes/q1.json?~"}}},
         {[&] { client.quiz.createCanvas({.userId = "u1"}, owner, {}); },
          {{"POST canvases.json?~", "{'canvas': {'effect_attributes': null, 'objects': [], 'user_id': 'u1'}}"}}},
@@ -219,7 +223,7 @@ TEST_F(Wire, Playing)
          },
          {{"GET quiz_stats?level=2&quiz_id=q1&from_time=10&to_time=20&group_id=g1&~", {}, 90s}}},
         {[&] { client.stats.getUser("u2", owner, {}); }, {{"GET quiz_sessions/stats.json?friend_id=u2&~", {}, 90s}}},
-        {[&] { client.feedback.rate({}, 4, owner, {}); },
+        {[&] { client.feedback.rate({}, 4, {}); },
          {{"POST quizzes/q9/feedback?~", "{'quiz_feedback': {'rating': 4}}"}}},
         {[&] { client.feedback.comment("q1", {.flaggedReason = "spam", .message = "m"}, owner, {}); },
          {{"POST quizzes/q1/feedback?~",

@@ -36,11 +36,7 @@ Rate::Rate(Group &parent, Ui &ui, const Results &results, ws::Client &client, Go
 
 void Rate::pick(int rating)
 {
-    m_headingChanges.release();
-    m_heading->setText(m_results.text("rate_quiz"));
-    m_heading->setAlpha(1);
-    for (int count = 1; Image * star : m_stars)
-        star->setPicture(pictureOf(count++ <= rating ? Star::Full : Star::Empty, m_ui));
+    showRating(rating);
 
     Image &picked = *m_stars.at(std::size_t(rating - 1));
     picked.animate({.scale = 1.4, .time = 300ms, .delay = 100ms, .easing = Easing::OutBack});
@@ -48,6 +44,15 @@ void Rate::pick(int rating)
     m_ui.sfx.play(Sound::button4);
     if (!m_results.isPreview)
         sendLater(rating);
+}
+
+void Rate::showRating(int rating)
+{
+    m_headingChanges.release();
+    m_heading->setText(m_results.text("rate_quiz"));
+    m_heading->setAlpha(1);
+    for (int count = 1; Image * star : m_stars)
+        star->setPicture(pictureOf(count++ <= rating ? Star::Full : Star::Empty, m_ui));
 }
 
 void Rate::sendLater(int rating)
@@ -58,9 +63,9 @@ void Rate::sendLater(int rating)
         if (self && self->m_accepted == rating)
             return;
         analytics.track("Rated Quiz", QString::number(rating));
-        client.feedback.rate(quizId, rating, client.background, [self, rating](bool accepted) {
-            if (accepted && self)
-                self->accept(rating);
+        client.feedback.rate(quizId, rating, [self, rating](bool accepted) {
+            if (self)
+                accepted ? self->accept(rating) : self->refused();
         });
     };
     m_sendTimer.cancel();
@@ -73,6 +78,13 @@ void Rate::accept(int rating)
     m_headingChanges.release();
     changeHeading("thankyou",
                   [this] { clock().after(thanksTime, m_headingChanges, [this] { changeHeading("you_rated_quiz"); }); });
+}
+
+/// The user has been told; the stars go back to what the web service holds, unless a newer rating is on its way.
+void Rate::refused()
+{
+    if (!m_sendTimer.isActive())
+        showRating(m_accepted);
 }
 
 void Rate::changeHeading(const QString &key, Action changed)

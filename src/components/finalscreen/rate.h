@@ -18,8 +18,10 @@ public:
 
 private:
     void pick(int rating);
+    void showRating(int rating);
     void sendLater(int rating);
     void accept(int rating);
+    void refused();
     void changeHeading(const QString &key, Action changed = {});
 
     ws::Client &m_client;

@@ -170,6 +170,7 @@ void FriendList::moveToTop(FriendRow &row)
 void FriendList::addFriend(FriendRow &row)
 {
     scrollToTop([this, offered = Ref(row), person = row.person(), userId = m_storage.user().id] {
+        m_client.startAction(*this);
         m_client.friends.add(person.id, *this, [=, this](bool isAdded) {
             if (m_storage.user().id != userId)
                 return;

@@ -36,10 +36,12 @@ void RunReport::close(Millis total, std::vector<ResultValue> bands, Owner &owner
                            finished = std::move(finished)](const std::optional<SessionResult> &result) {
         m_isOver = true;
         if (result)
-            return finished(*result, false);
+            return finished(*result, std::nullopt);
         SessionResult own = taker::scored(m_session, total, bands);
         own.id.clear(); // the web service knows no such result
-        finished(own, !m_session.isPreview);
+        finished(own, m_session.isPreview
+                          ? std::nullopt
+                          : std::optional(UnsettledClose{.session = m_session, .lostInputs = m_lostInputs}));
     };
     if (m_session.isPreview)
         return conclude(std::nullopt);

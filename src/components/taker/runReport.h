@@ -3,6 +3,7 @@
 
 #include "data/session.h"
 #include "engine/time/clock.h"
+#include "library/screens.h"
 
 namespace vindolo {
 
@@ -13,7 +14,7 @@ class Client;
 class RunReport {
 public:
     /// The web service has not closed the run when `failed` is set, and the result is then the device's own.
-    using Finished = std::function<void(const SessionResult &result, bool failed)>;
+    using Finished = std::function<void(const SessionResult &result, std::optional<UnsettledClose> failed)>;
 
     RunReport(ws::Client &client, QuizSession session);
 

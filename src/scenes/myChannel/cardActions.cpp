@@ -2,7 +2,6 @@
 #include "components/quizOpener.h"
 #include "components/shared/touchShield.h"
 #include "components/stylesheets.h"
-#include "data/publication.h"
 #include "library/googleAnalytics.h"
 #include "scenes/myChannel/myChannel.h"
 #include "ws/client.h"
@@ -129,23 +128,22 @@ void MyChannelScene::changeVisibility(Visibility visibility)
     app.analytics.track("Published Quiz", spell(visibility));
 
     const Handle shield = shieldTouches(ui, card);
-    app.ws.quiz.updateQuiz(publicationOf(card.data.id, visibility, clock().epochSeconds()), card,
-                           [this, &card, former, shield](const ws::QuizReply &reply) {
-                               shield.cancel();
-                               if (reply.isDeleted)
-                                   return ui.dialogs.alert("warning", "alert_error_occured", *this,
-                                                           [this] { refreshChannel(true); });
-                               if (reply.isInvalid)
-                                   ui.dialogs.alert("warning", "alert_invalid_quiz");
-                               if (!reply.quiz)
-                                   return showVisibility(card, reply.isInvalid ? Visibility::Waiting : former);
+    app.ws.startAction(card);
+    app.ws.quiz.publish(card.data.id, visibility, card, [this, &card, former, shield](const ws::QuizReply &reply) {
+        shield.cancel();
+        if (reply.isDeleted)
+            return ui.dialogs.alert("warning", "alert_error_occured", *this, [this] { refreshChannel(true); });
+        if (reply.isInvalid)
+            ui.dialogs.alert("warning", "alert_invalid_quiz");
+        if (!reply.quiz)
+            return showVisibility(card, reply.isInvalid ? Visibility::Waiting : former);
 
-                               card.data.state = QuizState::Finalized;
-                               std::ranges::replace(m_index->page, card.data.id, card.data, &QuizSummary::id);
-                               app.storage.saveQuiz(*reply.quiz);
-                               app.storage.saveIndex(*m_index);
-                               app.storage.updateQuizIndex = true;
-                           });
+        card.data.state = QuizState::Finalized;
+        std::ranges::replace(m_index->page, card.data.id, card.data, &QuizSummary::id);
+        app.storage.saveQuiz(*reply.quiz);
+        app.storage.saveIndex(*m_index);
+        app.storage.updateQuizIndex = true;
+    });
 }
 
 void MyChannelScene::deleteQuiz()
@@ -153,6 +151,7 @@ void MyChannelScene::deleteQuiz()
     if (!m_sheetCard)
         return;
     m_removal = ui.extension.holdTouches();
+    app.ws.startAction(*this);
     app.ws.quiz.deleteQuiz(m_sheetCard->data.id, *this, [this, id = m_sheetCard->data.id](ws::Deletion outcome) {
         if (outcome == ws::Deletion::Failed)
             return m_removal.release();
