@@ -1,5 +1,6 @@
 #include "service.h"
 
+#include "api/replays.h"
 #include "api/routes.h"
 #include "core/secrets.h"
 #include "store/schema.h"
@@ -32,6 +33,7 @@ Service::Service(const QString &dataFolder, const QString &resourceFolder)
 {
     secrets::initialise();
     migrate(m_db);
+    m_keptAnswers.load(m_db, m_clock.now() - api::keptAnswerLifeMs);
     m_media.mount(m_router);
     m_styleSheets.mount(m_router);
     api::mount(*this);

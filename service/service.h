@@ -3,6 +3,7 @@
 
 #include "core/accounts.h"
 #include "core/editorial.h"
+#include "core/kept_answers.h"
 #include "core/media.h"
 #include "core/outside.h"
 #include "core/password_checks.h"
@@ -30,6 +31,7 @@ public:
     StyleSheets &styleSheets() { return m_styleSheets; }
     Outside &outside() { return m_outside; }
     SignInGuard &signInGuard() { return m_signInGuard; }
+    KeptAnswers &keptAnswers() { return m_keptAnswers; }
     PasswordChecks &passwordChecks() { return m_passwordChecks; }
     Router &router() { return m_router; }
 
@@ -51,6 +53,7 @@ private:
     StyleSheets m_styleSheets;
     Outside m_outside;
     SignInGuard m_signInGuard;
+    KeptAnswers m_keptAnswers;
     Router m_router;
     PasswordChecks m_passwordChecks{m_clock}; // last, so that no check answers into a service that is going
 };

@@ -54,8 +54,12 @@ struct Copy {
 
 std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown)
 {
-    const auto kept = call.db().row("SELECT * FROM kept_answers WHERE caller = ? AND key = ? AND created_at > ?",
-                                    {copy.caller, copy.key, call.now() - keptAnswerLifeMs});
+    const auto row = call.service().keptAnswers().find(copy.caller, copy.key);
+    if (!row)
+        return std::nullopt;
+    const auto kept = call.db().row(
+        "SELECT * FROM kept_answers WHERE rowid = ? AND caller = ? AND key = ? AND created_at > ?",
+        {*row, copy.caller, copy.key, call.now() - keptAnswerLifeMs});
     if (!kept)
         return std::nullopt;
     if (kept->text("request_digest") != copy.requestDigest)
@@ -73,32 +77,49 @@ std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown)
     return replay;
 }
 
-/// Runs inside the act's transaction, so that the act and what says it was done reach the disk together.
+/// Runs inside the act's transaction, so that the act and what says it was done reach the disk together. What is
+/// known in memory follows at once: should the commit fail after all, it only points to rows that are not there.
 void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, const Response &answer)
 {
     Database &db = call.db();
-    db.run("DELETE FROM kept_answers WHERE rowid IN "
-           "(SELECT rowid FROM kept_answers WHERE created_at <= ? ORDER BY created_at LIMIT ?)",
-           {call.now() - keptAnswerLifeMs, prunedAtOnce});
+    KeptAnswers &index = call.service().keptAnswers();
+    // The log's first rows are its oldest.
+    for (const Row &pruned : db.rows("DELETE FROM kept_answers WHERE rowid IN "
+                                     "(SELECT rowid FROM kept_answers ORDER BY rowid LIMIT ?) AND created_at <= ? "
+                                     "RETURNING rowid, caller",
+                                     {prunedAtOnce, call.now() - keptAnswerLifeMs}))
+        index.remove(pruned.text("caller"), pruned.integer("rowid"));
 
     const QString resultId = shown ? result["_id"].toString() : QString();
     const QString body = resultId.isEmpty() ? QString::fromLatin1(copy.sealer.seal(answer.body).toBase64()) : QString();
     const qint64 size = copy.caller.size() + copy.key.size() + copy.requestDigest.size() + answer.contentType.size()
                         + resultId.size() + body.size();
-    // An answer past its day that has not been pruned yet gives way; the totals follow every row that goes.
-    db.run("DELETE FROM kept_answers WHERE caller = ? AND key = ?", {copy.caller, copy.key});
-    db.run("INSERT INTO kept_answers "
-           "(caller, key, request_digest, status, content_type, body, result_id, size, created_at) "
-           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-           {copy.caller, copy.key, copy.requestDigest, answer.status, QString::fromUtf8(answer.contentType), body,
-            resultId.isEmpty() ? QJsonValue::Null : QJsonValue(resultId), size, call.now()});
-    const Row totals = db.row("SELECT answers, bytes FROM kept_totals WHERE caller = ?", {copy.caller}).value();
-    if (totals.integer("answers") <= keptAnswersPerCaller && totals.integer("bytes") <= keptBytesPerCaller)
+    // An answer past its day that has not been pruned yet gives way.
+    if (const auto earlier = index.find(copy.caller, copy.key)) {
+        db.run("DELETE FROM kept_answers WHERE rowid = ? AND caller = ?", {*earlier, copy.caller});
+        index.remove(copy.caller, *earlier);
+    }
+    const qint64 row =
+        db.value("INSERT INTO kept_answers "
+                 "(caller, key, request_digest, status, content_type, body, result_id, size, created_at) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING rowid",
+                 {copy.caller, copy.key, copy.requestDigest, answer.status, QString::fromUtf8(answer.contentType), body,
+                  resultId.isEmpty() ? QJsonValue::Null : QJsonValue(resultId), size, call.now()})
+            .toInteger();
+    index.add(copy.caller, copy.key, row, size);
+
+    const KeptAnswers::Totals totals = index.totals(copy.caller);
+    if (totals.answers <= keptAnswersPerCaller && totals.bytes <= keptBytesPerCaller)
         return;
     // Over either bound, the caller's oldest answers go first, and never the one just kept.
-    db.run("DELETE FROM kept_answers WHERE rowid IN (SELECT rowid FROM kept_answers WHERE caller = ? AND key <> ? "
-           "ORDER BY created_at LIMIT ?)",
-           {copy.caller, copy.key, trimmedAtOnce});
+    const QList<qint64> oldest = index.oldest(copy.caller, trimmedAtOnce, row);
+    QJsonArray rows;
+    for (const qint64 each : oldest)
+        rows.append(each);
+    db.run("DELETE FROM kept_answers WHERE caller = ? AND rowid IN (SELECT value FROM json_each(?))",
+           {copy.caller, rows});
+    for (const qint64 each : oldest)
+        index.remove(copy.caller, each);
 }
 
 } // namespace

@@ -168,24 +168,19 @@ CREATE INDEX sign_in_devices_by_user ON sign_in_devices (user_id, used_at);
 )sql";
 
 // A copy of a write whose answer grows with what it writes to gets that answer again from the current state of its
-// result, so only the result's id is kept and `body` is empty. `size` is what the row takes; `kept_totals` sums the
-// rows of each caller as they come and go, for the bound on what one caller can have kept, without counting them.
+// result, so only the result's id is kept and `body` is empty. `size` is what the row takes. The table becomes a log
+// without an index, in the order of its rows: keeping an answer then writes about one page, and the service finds
+// answers by their keys in memory (core/kept_answers).
 constexpr auto smallKeptAnswers = R"sql(
-ALTER TABLE kept_answers ADD COLUMN result_id TEXT;
-ALTER TABLE kept_answers ADD COLUMN size INTEGER NOT NULL DEFAULT 0;
-UPDATE kept_answers SET size = length(caller) + length(key) + length(request_digest) + length(content_type)
-    + length(body);
-CREATE INDEX kept_answers_by_caller ON kept_answers (caller, created_at);
-CREATE TABLE kept_totals (caller TEXT PRIMARY KEY, answers INTEGER NOT NULL, bytes INTEGER NOT NULL);
-INSERT INTO kept_totals SELECT caller, count(*), sum(size) FROM kept_answers GROUP BY caller;
-CREATE TRIGGER count_kept_answer AFTER INSERT ON kept_answers BEGIN
-    INSERT INTO kept_totals VALUES (new.caller, 1, new.size)
-        ON CONFLICT DO UPDATE SET answers = answers + 1, bytes = bytes + new.size;
-END;
-CREATE TRIGGER uncount_kept_answer AFTER DELETE ON kept_answers BEGIN
-    UPDATE kept_totals SET answers = answers - 1, bytes = bytes - old.size WHERE caller = old.caller;
-    DELETE FROM kept_totals WHERE caller = old.caller AND answers = 0;
-END;
+CREATE TABLE kept_answer_log (
+    caller TEXT NOT NULL, key TEXT NOT NULL, request_digest TEXT NOT NULL, status INTEGER NOT NULL,
+    content_type TEXT NOT NULL, body TEXT NOT NULL, result_id TEXT, size INTEGER NOT NULL, created_at INTEGER NOT NULL);
+INSERT INTO kept_answer_log (caller, key, request_digest, status, content_type, body, size, created_at)
+    SELECT caller, key, request_digest, status, content_type, body,
+           length(caller) + length(key) + length(request_digest) + length(content_type) + length(body), created_at
+    FROM kept_answers ORDER BY created_at;
+DROP TABLE kept_answers;
+ALTER TABLE kept_answer_log RENAME TO kept_answers;
 )sql";
 
 // Step n takes a database from version n to n + 1. A released step is never edited; a change is a new step.

@@ -248,6 +248,12 @@ TEST(Replays, ACopyOfAWriteToALongWallKeepsAboutWhatTheReplyTakesAndGetsTheWallA
     EXPECT_EQ(service.db().value("SELECT count(*) FROM wall_messages WHERE message = 'Your turn'").toInteger(), 1);
 }
 
+/// Rows written into the store behind the service's back are read as a start reads them.
+void restartedOn(Service &service)
+{
+    service.keptAnswers().load(service.db(), service.clock().now() - api::keptAnswerLifeMs);
+}
+
 TEST(Replays, ACallerKeepsABoundedNumberAndSizeOfAnswersTheOldestGoingFirst)
 {
     const QTemporaryDir folder;
@@ -278,6 +284,7 @@ TEST(Replays, ACallerKeepsABoundedNumberAndSizeOfAnswersTheOldestGoingFirst)
                          "created_at) VALUES (?, ?, '', 200, '', '', ?, ?)",
                          {boId, key, api::keptBytesPerCaller / 4, service.clock().now()});
     }
+    restartedOn(service);
     later();
     bo.send("POST", "quizzes.json", "newest", newQuiz);
     const QJsonArray left = service.db().array(
@@ -305,6 +312,7 @@ TEST(Replays, AnswersPastTheirDayOrOverTheBoundGoInSmallStepsAndExpiredOnesAreNe
     service.clock().set(service.clock().now() + api::keptAnswerLifeMs);
     // As many as a caller could have kept before there was a bound.
     fill(adaId, "unbounded");
+    restartedOn(service);
 
     EXPECT_FALSE(isReplay(ada.send("POST", "quizzes.json", "old", newQuiz)));
     const qint64 expired = keptCount(service, "key LIKE 'expired%'");
