@@ -57,9 +57,9 @@ std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown)
     const auto row = call.service().keptAnswers().find(copy.caller, copy.key);
     if (!row)
         return std::nullopt;
-    const auto kept = call.db().row(
-        "SELECT * FROM kept_answers WHERE rowid = ? AND caller = ? AND key = ? AND created_at > ?",
-        {*row, copy.caller, copy.key, call.now() - keptAnswerLifeMs});
+    const auto kept =
+        call.db().row("SELECT * FROM kept_answers WHERE rowid = ? AND caller = ? AND key = ? AND created_at > ?",
+                      {*row, copy.caller, copy.key, call.now() - keptAnswerLifeMs});
     if (!kept)
         return std::nullopt;
     if (kept->text("request_digest") != copy.requestDigest)

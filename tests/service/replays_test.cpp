@@ -248,6 +248,28 @@ TEST(Replays, ACopyOfAWriteToALongWallKeepsAboutWhatTheReplyTakesAndGetsTheWallA
     EXPECT_EQ(service.db().value("SELECT count(*) FROM wall_messages WHERE message = 'Your turn'").toInteger(), 1);
 }
 
+TEST(Replays, AKeyOnASmallWriteAddsAboutAPageToWhatTheWriteWrites)
+{
+    constexpr int saves = 60;
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    const Caller ada = signedIn(service, "ada");
+    const QString quiz = ada.send("POST", "quizzes.json", {}, newQuiz).object()["_id"].toString();
+    // The journal grows by a page and a small header for each page that a commit writes, until it is checkpointed.
+    const auto journalGrowth = [&](bool keyed) {
+        service.db().script("PRAGMA wal_checkpoint(TRUNCATE)");
+        for (int save = 0; save < saves; ++save) {
+            const QByteArray key = keyed ? "save " + QByteArray::number(save) : QByteArray();
+            const QString title = QString("{'quiz': {'title': 'Capitals %1 %2'}}").arg(keyed).arg(save);
+            EXPECT_EQ(ada.send("POST", "quizzes/" + quiz + ".json", key, title).status, 200);
+        }
+        return QFileInfo(folder.path() + "/vindolo.sqlite-wal").size();
+    };
+    const qint64 plain = journalGrowth(false), keyed = journalGrowth(true);
+    const qint64 page = service.db().value("PRAGMA page_size").toInteger();
+    EXPECT_LT(keyed - plain, 2 * page * saves) << "about a page a save: the kept row, and no index beside it";
+}
+
 /// Rows written into the store behind the service's back are read as a start reads them.
 void restartedOn(Service &service)
 {
