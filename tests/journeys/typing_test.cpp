@@ -42,6 +42,17 @@ App &openChangeLogin(App &app)
     return app.openMenu("profile").await(Screen::Profile).tapKey("change_email_password").await(Screen::ChangeLogin);
 }
 
+App &openNewQuestion(Author &ada)
+{
+    ada.listQuestions(space).tap("add question");
+    return ada.await(Screen::Create);
+}
+
+App &openSignIn(App &app)
+{
+    return app.openMenu("profile").await(Screen::Profile).tapKey("sign_out").await(Screen::Login);
+}
+
 const std::vector<Field> fields{
     {"WallReply",
      [](Author &ada) {
@@ -73,47 +84,28 @@ const std::vector<Field> fields{
          ada.await(Screen::Feedback).tap("Did you like my quiz?");
      },
      "My egg floats.", "My egg floats."},
-    {"SignUp",
-     [](Author &ada) {
-         ada.openMenu("profile").await(Screen::Profile).tapKey("sign_out").await(Screen::Login);
-         ada.tapKey("sign_up").tap(ada.text("username"));
-     },
-     "Nora\nabcd", "abcd", "Nora"},
-    {"SignIn",
-     [](Author &ada) {
-         ada.openMenu("profile").await(Screen::Profile).tapKey("sign_out").await(Screen::Login);
-         ada.tap(ada.text("username"));
-     },
-     "ada\nsecret", "secret", "ada"},
+    {"SignUp", [](Author &ada) { openSignIn(ada).tapKey("sign_up").tap(ada.text("username")); }, "Nora\nabcd", "abcd",
+     "Nora"},
+    {"SignIn", [](Author &ada) { openSignIn(ada).tap(ada.text("username")); }, "ada\nsecret", "secret", "ada"},
     {"FriendSearch",
      [](Author &ada) {
          ada.openMenu("friends").await(Screen::Friends).tap("library_x2");
          ada.tap(ada.text("username_or_email"));
      },
      "tess", "tess"},
-    {"QuestionText",
-     [](Author &ada) {
-         ada.listQuestions(space).tap("add question");
-         ada.await(Screen::Create).tap("empty canvas");
-     },
-     "Is Pluto a planet?", "Is Pluto a planet?"},
-    {"AnswerText",
-     [](Author &ada) {
-         ada.listQuestions(space).tap("add question");
-         ada.await(Screen::Create).tapKey("answers").tap("List3").tap("box 1");
-     },
+    {"QuestionText", [](Author &ada) { openNewQuestion(ada).tap("empty canvas"); }, "Is Pluto a planet?",
+     "Is Pluto a planet?"},
+    {"AnswerText", [](Author &ada) { openNewQuestion(ada).tapKey("answers").tap("List3").tap("box 1"); },
      "Not any more", "Not any more"},
     {"Explanation",
      [](Author &ada) {
-         ada.listQuestions(space).tap("add question");
-         ada.await(Screen::Create);
+         openNewQuestion(ada);
          ada.add("info").tap("explanation");
      },
      "Its dust is rusty.", "Its dust is rusty."},
     {"ImageSearch",
      [](Author &ada) {
-         ada.listQuestions(space).tap("add question");
-         ada.await(Screen::Create);
+         openNewQuestion(ada);
          ada.add("add_image").tapKey("google");
      },
      "animal", "animal"},
