@@ -37,7 +37,7 @@ public:
     /// Hands out the hash that came with the call, and throws `PasswordToHash` when there is none.
     PasswordHasher passwordHasher() const;
 
-    /// The caller's network address.
+    /// The caller's network: its IPv4 address, or the /64 of its IPv6 one.
     QString peer() const { return m_request.peer; }
     QString param(const QString &name) const { return m_request.params.value(name); }
     const Query &query() const { return m_request.query; }

@@ -35,7 +35,7 @@ struct Request {
     QHash<QByteArray, QByteArray> headers; ///< By lower-case name.
     QByteArray body;
     QString origin;                 ///< "http://host:port" as the client reached us.
-    QString peer;                   ///< The client's network address; empty without a socket.
+    QString peer;                   ///< The client's network (see `callerNetwork`); empty without a socket.
     QHash<QString, QString> params; ///< What the route's ":name" and "*" segments matched, decoded.
 };
 

@@ -1,5 +1,6 @@
 #include "http/server.h"
 
+#include "http/peer.h"
 #include "http/wire.h"
 
 #include <QPointer>
@@ -62,7 +63,7 @@ private:
     {
         if (request.origin.isEmpty())
             request.origin = m_origin;
-        request.peer = m_socket.peerAddress().toString();
+        request.peer = callerNetwork(m_socket.peerAddress());
         const bool keepAlive = request.headers.value("connection").toLower() != "close";
         const bool withBody = request.method != "HEAD";
         const auto waiting = [self = QPointer(this), turn = ++m_received] {

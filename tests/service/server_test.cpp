@@ -1,3 +1,4 @@
+#include "http/peer.h"
 #include "http/server.h"
 #include "http/wire.h"
 
@@ -58,6 +59,20 @@ TEST(Http, ALateAnswerKeepsItsTurnAndIsHarmlessOnceTheClientHasGone)
     EXPECT_TRUE(eventually([&] { return !held[1].waiting(); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     held[1].send(Response::html("too late"));
+}
+
+TEST(Http, AnIPv6CallerIsItsNetworkAndAMappedIPv4CallerItsAddress)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"127.0.0.9", "127.0.0.9"},
+        {"::ffff:127.0.0.9", "127.0.0.9"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+    };
+    for (const auto &[address, network] : cases)
+        EXPECT_EQ(callerNetwork(QHostAddress(address)), network) << address.toStdString();
 }
 
 } // namespace
