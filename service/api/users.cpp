@@ -120,19 +120,19 @@ void checkPassword(Service &service, const Request &request, const Responder &re
         const auto user = service.accounts().byUsername(username);
         return user ? user->text("password_hash") : QString();
     };
-    // The limits are asked when the turn comes, so that the failures of the tries before it count. Both steps run
-    // outside the router, which would otherwise answer for what they throw.
-    const auto start = [&service, attempt, responder, device = credentials.optionalText("device_token")] {
-        bool admitted = false;
+    // The limits are asked when the turn comes, so that the failures of the tries before it count, and the hash is
+    // read then. Both steps run outside the router, which would otherwise answer for what they throw.
+    const auto start = [&service, attempt, hashNow, responder, device = credentials.optionalText("device_token")] {
+        std::optional<QString> hash;
         answerSafely(responder, [&] {
             if (!responder.waiting())
                 return;
             attempt->device = service.accounts().knownDevice(attempt->account, device);
             if (const qint64 wait = service.signInGuard().admit(*attempt, service.clock().now()); wait > 0)
                 throw Refusal(tooManyRequests, "Too many failed sign-ins. Please try again later.", wait);
-            admitted = true;
+            hash = hashNow();
         });
-        return admitted;
+        return hash;
     };
     const auto done = [&service, attempt, hashNow, responder, passed](bool matches, const QString &checked) {
         service.signInGuard().settle(*attempt, matches, service.clock().now());
@@ -146,10 +146,8 @@ void checkPassword(Service &service, const Request &request, const Responder &re
     };
     service.passwordChecks().queue(
         request.peer,
-        PasswordChecks::checkTurn({.start = start,
-                                   .hashNow = hashNow,
-                                   .password = credentials.required("password", Type::Text).toString(),
-                                   .done = done}),
+        PasswordChecks::checkTurn(
+            {.start = start, .password = credentials.required("password", Type::Text).toString(), .done = done}),
         [responder] { responder.send(workersBusy().response()); });
 }
 

@@ -117,9 +117,10 @@ void PasswordChecks::startWhatWaits()
 PasswordChecks::Turn PasswordChecks::checkTurn(Check check)
 {
     return [check = std::move(check)]() -> Work {
-        if (!check.start())
+        const std::optional<QString> hash = check.start();
+        if (!hash)
             return {};
-        return [hash = check.hashNow(), password = check.password, done = check.done] {
+        return [hash = *hash, password = check.password, done = check.done] {
             const bool matches = secrets::passwordMatches(hash, password);
             return [done, matches, hash] { done(matches, hash); };
         };

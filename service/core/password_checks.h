@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace vindolo::service {
 
@@ -44,11 +45,11 @@ public:
     /// once or later for a turn that is pushed out by one from an address that waits for less.
     void queue(const QString &address, Turn turn, std::function<void()> busy);
 
-    /// The turn of a check whether the password matches the hash that `hashNow` gives when the turn comes; `done`
-    /// gets the answer and the hash that was checked. `start` runs first and may refuse the turn.
+    /// The turn of a check whether the password matches the hash that `start` gives when the turn comes; `done`
+    /// gets the answer and the hash that was checked. `start` may refuse the turn instead, and gives nothing then:
+    /// it answers for whatever fails in it, since nothing around a turn does.
     struct Check {
-        std::function<bool()> start;
-        std::function<QString()> hashNow;
+        std::function<std::optional<QString>()> start;
         QString password;
         std::function<void(bool matches, const QString &hash)> done;
     };
