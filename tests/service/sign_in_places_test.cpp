@@ -1,4 +1,5 @@
-// Sign-ins on the service's own clock and with callers' addresses of our choosing.
+// Sign-ins from the places where an account is known, on the service's own clock and with callers' addresses of our
+// choosing, IPv6 ones among them.
 #include "http/peer.h"
 #include "rig.h"
 
@@ -39,6 +40,66 @@ struct Fixture {
     }
     Place at(const QString &address) { return {service, address}; }
 };
+
+TEST(SignInPlaces, WhileAnAccountIsGuessedItsOwnerGetsInFromAKnownPlaceOnly)
+{
+    Fixture rig;
+    const Response home = rig.at("198.51.100.7").signIn("ada", "ada's secret");
+    ASSERT_EQ(home.status, 201);
+    const QString adasDevice = home.object()["device_token"].toString();
+    const QString bosDevice = rig.at("203.0.113.9").signIn("bo", "bo's secret").object()["device_token"].toString();
+
+    for (int address = 0; address < 4; ++address) {
+        for (int guess = 0; guess < 5; ++guess)
+            EXPECT_EQ(rig.at(QString("192.0.2.%1").arg(address + 1)).signIn("ada", "guess").status, 401);
+    }
+    const struct {
+        const char *who;
+        const char *address;
+        QString device;
+        int status;
+    } rows[]{
+        {"at home", "198.51.100.7", {}, 201},
+        {"on her own device elsewhere", "192.0.2.200", adasDevice, 201},
+        {"on a new device at a new address", "192.0.2.201", {}, 429},
+        {"with another user's device token", "192.0.2.202", bosDevice, 429},
+        {"at another user's known address", "203.0.113.9", {}, 429},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(rig.at(row.address).signIn("ada", "ada's secret", row.device).status, row.status) << row.who;
+
+    rig.service.clock().set(rig.service.clock().now() + 31 * day);
+    for (int guess = 0; guess < 20; ++guess)
+        rig.at(QString("192.0.2.%1").arg(guess + 10)).signIn("ada", "guess");
+    EXPECT_EQ(rig.at("198.51.100.7").signIn("ada", "ada's secret").status, 429) << "a month later, home is new";
+}
+
+TEST(SignInPlaces, EveryLimitCountsAnIPv6CallerByItsNetwork)
+{
+    Fixture rig;
+    ASSERT_EQ(rig.at("2001:db8:5:6::1").signIn("ada", "ada's secret").status, 201);
+    for (int time = 0; time < 50; ++time)
+        rig.at(QString("2001:db8:5:6:%1::1").arg(time + 1, 0, 16)).signIn(QString("made up %1").arg(time), "wrong");
+
+    const struct {
+        const char *who;
+        const char *address;
+        const char *name;
+        int status;
+    } rows[]{
+        {"a stranger to the network", "2001:db8:5:6:ffff::2", "bo", 429},
+        {"one who signed in from another address of it", "2001:db8:5:6:abcd::3", "ada", 201},
+        {"a stranger on the next network", "2001:db8:5:7::1", "bo", 201},
+        {"a stranger at an IPv4 address mapped", "::ffff:192.0.2.1", "cy", 201},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(rig.at(row.address).signIn(row.name, QString(row.name) + "'s secret").status, row.status) << row.who;
+
+    // The pair's own limit holds at a known place.
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(rig.at(QString("2001:db8:5:6::%1").arg(guess + 100)).signIn("ada", "guess").status, 401);
+    EXPECT_EQ(rig.at("2001:db8:5:6::200").signIn("ada", "ada's secret").status, 429);
+}
 
 TEST(SignInPlaces, AStoreThatFailsWhenTheTurnComesIsAnswered)
 {
