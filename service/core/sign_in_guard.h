@@ -16,8 +16,8 @@ struct SignInLimits {
     /// Failures of one account from places it is not known at, whatever their addresses, so that a guess spread over
     /// many addresses is slowed as well. Its owner passes at a known place.
     TallyRule perAccount{.limit = 20};
-    /// Accounts made from one address.
-    TallyRule signUpsPerAddress{.limit = 50, .windowMs = 3'600'000, .firstLockMs = 3'600'000};
+    /// Accounts made from one address: two classes of sixty in an hour, with room for their teachers.
+    TallyRule signUpsPerAddress{.limit = 150, .windowMs = 3'600'000, .firstLockMs = 3'600'000};
 };
 
 /// One sign-in as the limits see it.

@@ -522,7 +522,7 @@ TEST(SignIns, TheMemoryOfQuietGuessesIsGivenUpInSmallSteps)
     EXPECT_EQ(tally.size(), 1) << "and in the end every quiet one is gone";
 }
 
-TEST(SignUps, AreLimitedForEachAddress)
+TEST(SignUps, TwoClassesAtOneAddressGetTheirAccountsAndAScriptThereIsBounded)
 {
     Program program;
     const auto signUp = [&](const QString &name) {
@@ -530,11 +530,15 @@ TEST(SignUps, AreLimitedForEachAddress)
             "users/sign_up.json",
             QString(R"({"user": {"username": "%1", "email": "%1@example.org", "password": "secret"}})").arg(name));
     };
-    std::vector<std::unique_ptr<QTcpSocket>> signUps;
-    for (int i = 0; i < 50; ++i)
-        signUps.push_back(sendAside(program, signUp(QString("n%1").arg(i)), "127.0.0.7"));
-    for (const auto &made : signUps)
-        EXPECT_EQ(replyOf(answerOf(*made)).status, 201) << "a school's worth at once";
+    int made = 0;
+    for (const int crowd : {60, 60, 30}) { // two classes, each at once, then their teachers and more
+        std::vector<std::unique_ptr<QTcpSocket>> signUps;
+        for (int i = 0; i < crowd; ++i)
+            signUps.push_back(sendAside(program, signUp(QString("n%1").arg(made + i)), "127.0.0.7"));
+        for (const auto &signedUp : signUps)
+            EXPECT_EQ(replyOf(answerOf(*signedUp)).status, 201) << "after " << made;
+        made += crowd;
+    }
     const Reply refused = replyOf(answerOf(*sendAside(program, signUp("late"), "127.0.0.7")));
     EXPECT_EQ(refused.status, 429);
     EXPECT_EQ(refused.headers.value("retry-after"), "3600");
