@@ -101,6 +101,30 @@ TEST(SignInPlaces, EveryLimitCountsAnIPv6CallerByItsNetwork)
     EXPECT_EQ(rig.at("2001:db8:5:6::200").signIn("ada", "ada's secret").status, 429);
 }
 
+TEST(SignInPlaces, TheWorkersLineCountsAnIPv6CallerByItsNetwork)
+{
+    std::vector<std::optional<Response>> answers(2 + 64 + 2); // two running, as many waiting as one caller may have
+    Fixture rig;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const QString address =
+            i + 1 < answers.size() ? QString("2001:db8:5:6:%1::1").arg(i + 1, 0, 16) : "2001:db8:5:7::1";
+        Request request{.method = "POST",
+                        .path = QString(apiPrefix) + "users/sign_in.json",
+                        .body = QString(R"({"username": "made up %1", "password": "wrong"})").arg(i).toUtf8(),
+                        .peer = callerNetwork(QHostAddress(address))};
+        auto &answer = answers[i];
+        rig.service.router().dispatch(request, {.send = [&answer](const Response &response) { answer = response; },
+                                                .waiting = [&answer] { return !answer.has_value(); }});
+    }
+    for (std::size_t i = 0; i + 2 < answers.size(); ++i)
+        EXPECT_FALSE(answers[i].has_value()) << i;
+    ASSERT_TRUE(answers[answers.size() - 2].has_value()) << "one too many from the network";
+    EXPECT_EQ(answers[answers.size() - 2]->status, 503);
+    EXPECT_FALSE(answers.back().has_value()) << "the next network waits in a line of its own";
+    rig.service.passwordChecks().finish();
+    EXPECT_EQ(answers.back()->status, 401);
+}
+
 TEST(SignInPlaces, AStoreThatFailsWhenTheTurnComesIsAnswered)
 {
     Fixture rig;
