@@ -115,24 +115,29 @@ void checkPassword(Service &service, const Request &request, const Responder &re
 {
     const Fields credentials = Call(service, request).body();
     const QString username = credentials.required("username", Type::Text).toString().toLower();
-    const auto attempt = std::make_shared<SignInTry>(SignInTry{.account = username, .address = request.peer});
+    Accounts &accounts = service.accounts();
+    // Where the account is known decides the sign-in's place in the workers' line and the limits that hold it.
+    const auto attempt = std::make_shared<SignInTry>(
+        SignInTry{.account = username,
+                  .address = request.peer,
+                  .device = accounts.knownDevice(username, credentials.optionalText("device_token")),
+                  .knownAddress = accounts.knownAddress(username, request.peer)});
     const auto hashNow = [&service, username] {
         const auto user = service.accounts().byUsername(username);
         return user ? user->text("password_hash") : QString();
     };
-    // The limits are asked when the turn comes, so that the failures of the tries before it count. Both steps run
-    // outside the router, which would otherwise answer for what they throw.
-    const auto start = [&service, attempt, responder, device = credentials.optionalText("device_token")] {
-        bool admitted = false;
+    // The limits are asked when the turn comes, so that the failures of the tries before it count, and the hash is
+    // read then. Both steps run outside the router, which would otherwise answer for what they throw.
+    const auto start = [&service, attempt, hashNow, responder] {
+        std::optional<QString> hash;
         answerSafely(responder, [&] {
             if (!responder.waiting())
                 return;
-            attempt->device = service.accounts().knownDevice(attempt->account, device);
             if (const qint64 wait = service.signInGuard().admit(*attempt, service.clock().now()); wait > 0)
                 throw Refusal(tooManyRequests, "Too many failed sign-ins. Please try again later.", wait);
-            admitted = true;
+            hash = hashNow();
         });
-        return admitted;
+        return hash;
     };
     const auto done = [&service, attempt, hashNow, responder, passed](bool matches, const QString &checked) {
         service.signInGuard().settle(*attempt, matches, service.clock().now());
@@ -146,11 +151,9 @@ void checkPassword(Service &service, const Request &request, const Responder &re
     };
     service.passwordChecks().queue(
         request.peer,
-        PasswordChecks::checkTurn({.start = start,
-                                   .hashNow = hashNow,
-                                   .password = credentials.required("password", Type::Text).toString(),
-                                   .done = done}),
-        [responder] { responder.send(workersBusy().response()); });
+        PasswordChecks::checkTurn(
+            {.start = start, .password = credentials.required("password", Type::Text).toString(), .done = done}),
+        [responder] { responder.send(workersBusy().response()); }, attempt->fromKnownPlace());
 }
 
 QJsonValue signIn(Call &call)
@@ -161,6 +164,7 @@ QJsonValue signIn(Call &call)
         throw unknownCredentials();
     QJsonObject record = signedIn(call, user->id());
     record["device_token"] = call.accounts().rememberDevice(user->id(), credentials.optionalText("device_token"));
+    call.accounts().rememberAddress(user->id(), call.peer());
     return record;
 }
 

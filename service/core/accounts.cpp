@@ -13,7 +13,9 @@ constexpr qsizetype maxEmailLength = 254;
 constexpr qsizetype minPasswordBytes = 4;
 constexpr qsizetype maxPasswordBytes = 1024;
 constexpr qint64 shortLivedMs = 5 * 60 * 1000;
-constexpr int devicesKept = 20; // one's own phone, tablet and computer, and the school's, with room to spare
+constexpr int devicesKept = 20;   // one's own phone, tablet and computer, and the school's, with room to spare
+constexpr int addressesKept = 20; // home, school, a grandparent's, a phone's networks
+constexpr qint64 addressKeptMs = 30LL * 24 * 3'600'000; // a month: the summer holidays aside, a school's is kept
 
 QJsonValue nullIfEmpty(const QString &text)
 {
@@ -175,6 +177,26 @@ QString Accounts::rememberDevice(const QString &userId, const QString &deviceTok
              "(SELECT digest FROM sign_in_devices WHERE user_id = ? ORDER BY used_at DESC LIMIT ?)",
              {userId, userId, devicesKept});
     return token;
+}
+
+bool Accounts::knownAddress(const QString &username, const QString &address)
+{
+    return !address.isEmpty()
+           && m_db.exists("SELECT 1 FROM sign_in_addresses JOIN users ON _id = user_id "
+                          "WHERE username = ? AND address = ? AND used_at > ?",
+                          {username.toLower(), address, m_clock.now() - addressKeptMs});
+}
+
+void Accounts::rememberAddress(const QString &userId, const QString &address)
+{
+    if (address.isEmpty())
+        return;
+    m_db.run("INSERT INTO sign_in_addresses (user_id, address, used_at) VALUES (?, ?, ?) "
+             "ON CONFLICT (user_id, address) DO UPDATE SET used_at = excluded.used_at",
+             {userId, address, m_clock.now()});
+    m_db.run("DELETE FROM sign_in_addresses WHERE user_id = ? AND (used_at <= ? OR address NOT IN "
+             "(SELECT address FROM sign_in_addresses WHERE user_id = ? ORDER BY used_at DESC LIMIT ?))",
+             {userId, m_clock.now() - addressKeptMs, userId, addressesKept});
 }
 
 QString Accounts::issueShortLivedToken(const QString &userId)

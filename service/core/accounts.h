@@ -69,6 +69,10 @@ public:
     /// The device token that a sign-in hands back: the one it came with when that is the user's, else a new one. The
     /// most recently used `devicesKept` of each user are kept.
     QString rememberDevice(const QString &userId, const QString &deviceToken);
+    /// Whether the user signed in from the address (a caller's network) within `addressKeptMs`.
+    bool knownAddress(const QString &username, const QString &address);
+    /// Notes a sign-in from the address. The most recently used `addressesKept` of each user are kept.
+    void rememberAddress(const QString &userId, const QString &address);
     /// A token that the application exchanges, once and within minutes, for a sign-in.
     QString issueShortLivedToken(const QString &userId);
     /// Spends a short-lived token and returns the id of its user.

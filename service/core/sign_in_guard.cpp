@@ -22,7 +22,7 @@ SignInGuard::SignInGuard(const SignInLimits &limits)
 qint64 SignInGuard::admit(const SignInTry &attempt, qint64 now) const
 {
     const qint64 byPair = m_pairs.wait(pairOf(attempt), now);
-    if (!attempt.device.isEmpty())
+    if (attempt.fromKnownPlace())
         return byPair;
     return std::max({byPair, m_addresses.wait(attempt.address, now), m_accounts.wait(attempt.account, now)});
 }
@@ -32,7 +32,7 @@ void SignInGuard::settle(const SignInTry &attempt, bool succeeded, qint64 now)
     if (succeeded)
         return m_pairs.forget(pairOf(attempt));
     m_pairs.count(pairOf(attempt), now);
-    if (!attempt.device.isEmpty())
+    if (attempt.fromKnownPlace())
         return;
     m_addresses.count(attempt.address, now);
     m_accounts.count(attempt.account, now);

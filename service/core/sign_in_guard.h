@@ -9,21 +9,26 @@ namespace vindolo::service {
 struct SignInLimits {
     /// Failures of one account at one address, or on one device that has signed in to it before.
     TallyRule perPair{.limit = 5};
-    /// Failures of all accounts tried from one address on devices that they have not signed in on. A class behind
-    /// one address does not reach this by typing mistakes.
+    /// Failures of all accounts tried from one address, but for those tried from a known place (see `SignInTry`). A
+    /// class behind one address does not reach this by typing mistakes, and a prankster who does keeps out only
+    /// those who have never signed in there.
     TallyRule perAddress{.limit = 50};
-    /// Failures of one account on devices that it has not signed in on, whatever their addresses, so that a guess
-    /// spread over many addresses is slowed as well. A device that has signed in to the account before passes.
+    /// Failures of one account from places it is not known at, whatever their addresses, so that a guess spread over
+    /// many addresses is slowed as well. Its owner passes at a known place.
     TallyRule perAccount{.limit = 20};
-    /// Accounts made from one address.
-    TallyRule signUpsPerAddress{.limit = 50, .windowMs = 3'600'000, .firstLockMs = 3'600'000};
+    /// Accounts made from one address: two classes of sixty in an hour, with room for their teachers.
+    TallyRule signUpsPerAddress{.limit = 150, .windowMs = 3'600'000, .firstLockMs = 3'600'000};
 };
 
 /// One sign-in as the limits see it.
 struct SignInTry {
     QString account; ///< the user name as it is looked up
     QString address;
-    QString device; ///< the digest of a device token with which the account signed in before, or empty
+    QString device;            ///< the digest of a device token with which the account signed in before, or empty
+    bool knownAddress = false; ///< the account signed in from this address lately
+
+    /// A known place, a device or an address where the account signed in before, is held by its own pair alone.
+    bool fromKnownPlace() const { return !device.isEmpty() || knownAddress; }
 };
 
 class SignInGuard {

@@ -183,8 +183,16 @@ DROP TABLE kept_answers;
 ALTER TABLE kept_answer_log RENAME TO kept_answers;
 )sql";
 
+// The addresses (callers' networks) from which each user has signed in, and when last. A sign-in from one of them
+// within a month is not held up by the guesses of others at the address or at the account.
+constexpr auto signInAddresses = R"sql(
+CREATE TABLE sign_in_addresses (
+    user_id TEXT NOT NULL REFERENCES users, address TEXT NOT NULL, used_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, address)) WITHOUT ROWID;
+)sql";
+
 // Step n takes a database from version n to n + 1. A released step is never edited; a change is a new step.
-constexpr std::array steps{firstVersion, keptAnswers, signInDevices, smallKeptAnswers};
+constexpr std::array steps{firstVersion, keptAnswers, signInDevices, smallKeptAnswers, signInAddresses};
 
 } // namespace
 

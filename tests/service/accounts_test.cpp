@@ -338,6 +338,37 @@ TEST(SignIns, GuessesLockOutTheGuesserButNotTheOwner)
     EXPECT_EQ(own["device_token"], device) << "a known device keeps its token";
 }
 
+TEST(SignIns, AClassThatChangesComputersGetsInPastAPranksterAtItsAddressAndAfterAKill)
+{
+    Program program;
+    constexpr int pupils = 10;
+    for (int i = 0; i < pupils; ++i)
+        program.addUser({.username = QString("pupil%1").arg(i), .password = "right one"});
+    program.addUser({.username = "newcomer", .password = "right one"});
+    const QString school = "127.0.0.5";
+    const auto theClassSignsIn = [&](const char *when) {
+        std::vector<std::unique_ptr<QTcpSocket>> tries;
+        for (int i = 0; i < pupils; ++i) // without device tokens: none of them sits at yesterday's computer
+            tries.push_back(sendAside(program, signInRequest(QString("pupil%1").arg(i), "right one"), school));
+        for (const auto &attempt : tries)
+            EXPECT_EQ(replyOf(answerOf(*attempt)).status, 201) << when;
+    };
+    theClassSignsIn("the first time");
+
+    for (const bool killed : {false, true}) {
+        const char *when = killed ? "past the prankster after a kill" : "past the prankster";
+        std::vector<std::unique_ptr<QTcpSocket>> pranks;
+        for (int i = 0; i < 60; ++i)
+            pranks.push_back(sendAside(program, signInRequest(QString("made up %1").arg(i), "wrong"), school));
+        for (const auto &prank : pranks)
+            EXPECT_THAT(replyOf(answerOf(*prank)).status, AnyOf(401, 429));
+        EXPECT_EQ(signInFrom(program, school, "newcomer", "right one").status, 429) << "the school is locked";
+        theClassSignsIn(when);
+        if (!killed)
+            program.crashAndMove(); // the places where the class signed in are kept, the failures are not
+    }
+}
+
 TEST(SignIns, AChangeOfPasswordEndsEverySignInThatCheckedTheOldOne)
 {
     Program program;
@@ -410,6 +441,74 @@ TEST(SignIns, LimitsCountTheFailuresOfThePairThatMadeThem)
     EXPECT_EQ(guard.admit({.account = "di", .address = "home", .device = "di's laptop"}, now), 0);
 }
 
+TEST(SignIns, AKnownPlaceIsHeldByItsPairAloneAndASuccessForgetsOnlyThePairs)
+{
+    const auto at = [](const QString &account, const QString &address, bool known = false) {
+        return SignInTry{.account = account, .address = address, .knownAddress = known};
+    };
+    const auto on = [](const QString &account, const QString &device) {
+        return SignInTry{.account = account, .address = "lab", .device = device};
+    };
+    const struct {
+        const char *what;
+        std::vector<std::pair<SignInTry, bool>> tries; ///< each with whether it succeeds
+        SignInTry then;
+        qint64 wait;
+    } rows[]{
+        {"49 failures from the lab, a success there, and one more lock the lab",
+         [&] {
+             std::vector<std::pair<SignInTry, bool>> tries;
+             for (int i = 0; i < 49; ++i)
+                 tries.emplace_back(at(QString("pupil%1").arg(i / 4), "lab"), false);
+             tries.emplace_back(at("pupil0", "lab"), true);
+             tries.emplace_back(at("pupil20", "lab"), false);
+             return tries;
+         }(),
+         at("cy", "lab"), 60'000},
+        {"19 failures at an account, a success, and one more lock it",
+         [&] {
+             std::vector<std::pair<SignInTry, bool>> tries;
+             for (int i = 0; i < 19; ++i)
+                 tries.emplace_back(at("di", QString("10.0.0.%1").arg(i)), false);
+             tries.emplace_back(at("di", "home"), true);
+             tries.emplace_back(at("di", "10.0.1.1"), false);
+             return tries;
+         }(),
+         at("di", "cafe"), 60'000},
+        {"60 failures at known addresses leave the lab open to others",
+         [&] {
+             std::vector<std::pair<SignInTry, bool>> tries;
+             for (int i = 0; i < 60; ++i)
+                 tries.emplace_back(at(QString("pupil%1").arg(i / 5), "lab", true), false);
+             return tries;
+         }(),
+         at("cy", "lab"), 0},
+        {"and lock each of those pairs", {}, at("pupil0", "lab", true), 60'000},
+        {"25 failures on five known devices leave the account open elsewhere",
+         [&] {
+             std::vector<std::pair<SignInTry, bool>> tries;
+             for (int i = 0; i < 25; ++i)
+                 tries.emplace_back(on("di", QString("device%1").arg(i / 5)), false);
+             return tries;
+         }(),
+         at("di", "home"), 0},
+        {"and the lab open to others", {}, at("cy", "lab"), 0},
+        {"and lock each of those devices", {}, on("di", "device0"), 60'000},
+    };
+    // Rows without tries of their own look again at what the row before them did.
+    std::unique_ptr<SignInGuard> guard;
+    for (const auto &row : rows) {
+        if (!row.tries.empty()) {
+            guard = std::make_unique<SignInGuard>();
+            for (const auto &[attempt, succeeds] : row.tries) {
+                ASSERT_EQ(guard->admit(attempt, 0), 0) << row.what;
+                guard->settle(attempt, succeeds, 0);
+            }
+        }
+        EXPECT_EQ(guard->admit(row.then, 0), row.wait) << row.what;
+    }
+}
+
 TEST(SignIns, TheMemoryOfQuietGuessesIsGivenUpInSmallSteps)
 {
     FailureTally tally({.limit = 5, .windowMs = 1000, .firstLockMs = 1000, .longestLockMs = 1000});
@@ -423,7 +522,7 @@ TEST(SignIns, TheMemoryOfQuietGuessesIsGivenUpInSmallSteps)
     EXPECT_EQ(tally.size(), 1) << "and in the end every quiet one is gone";
 }
 
-TEST(SignUps, AreLimitedForEachAddress)
+TEST(SignUps, TwoClassesAtOneAddressGetTheirAccountsAndAScriptThereIsBounded)
 {
     Program program;
     const auto signUp = [&](const QString &name) {
@@ -431,11 +530,15 @@ TEST(SignUps, AreLimitedForEachAddress)
             "users/sign_up.json",
             QString(R"({"user": {"username": "%1", "email": "%1@example.org", "password": "secret"}})").arg(name));
     };
-    std::vector<std::unique_ptr<QTcpSocket>> signUps;
-    for (int i = 0; i < 50; ++i)
-        signUps.push_back(sendAside(program, signUp(QString("n%1").arg(i)), "127.0.0.7"));
-    for (const auto &made : signUps)
-        EXPECT_EQ(replyOf(answerOf(*made)).status, 201) << "a school's worth at once";
+    int made = 0;
+    for (const int crowd : {60, 60, 30}) { // two classes, each at once, then their teachers and more
+        std::vector<std::unique_ptr<QTcpSocket>> signUps;
+        for (int i = 0; i < crowd; ++i)
+            signUps.push_back(sendAside(program, signUp(QString("n%1").arg(made + i)), "127.0.0.7"));
+        for (const auto &signedUp : signUps)
+            EXPECT_EQ(replyOf(answerOf(*signedUp)).status, 201) << "after " << made;
+        made += crowd;
+    }
     const Reply refused = replyOf(answerOf(*sendAside(program, signUp("late"), "127.0.0.7")));
     EXPECT_EQ(refused.status, 429);
     EXPECT_EQ(refused.headers.value("retry-after"), "3600");
