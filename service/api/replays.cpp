@@ -54,12 +54,12 @@ struct Copy {
 
 std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown)
 {
-    const auto row = call.service().keptAnswers().find(copy.caller, copy.key);
-    if (!row)
+    const auto found = call.service().keptAnswers().find(copy.caller, copy.key);
+    if (!found)
         return std::nullopt;
     const auto kept =
         call.db().row("SELECT * FROM kept_answers WHERE rowid = ? AND caller = ? AND key = ? AND created_at > ?",
-                      {*row, copy.caller, copy.key, call.now() - keptAnswerLifeMs});
+                      {found->row, copy.caller, copy.key, call.now() - keptAnswerLifeMs});
     if (!kept)
         return std::nullopt;
     if (kept->text("request_digest") != copy.requestDigest)
@@ -96,8 +96,8 @@ void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, c
                         + resultId.size() + body.size();
     // An answer past its day that has not been pruned yet gives way.
     if (const auto earlier = index.find(copy.caller, copy.key)) {
-        db.run("DELETE FROM kept_answers WHERE rowid = ? AND caller = ?", {*earlier, copy.caller});
-        index.remove(copy.caller, *earlier);
+        db.run("DELETE FROM kept_answers WHERE rowid = ? AND caller = ?", {earlier->row, copy.caller});
+        index.remove(copy.caller, earlier->row);
     }
     const qint64 row =
         db.value("INSERT INTO kept_answers "
@@ -112,7 +112,7 @@ void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, c
     if (totals.answers <= keptAnswersPerCaller && totals.bytes <= keptBytesPerCaller)
         return;
     // Over either bound, the caller's oldest answers go first, and never the one just kept.
-    const QList<qint64> oldest = index.oldest(copy.caller, trimmedAtOnce, row);
+    const QList<qint64> oldest = index.oldest(copy.caller, trimmedAtOnce, {row});
     QJsonArray rows;
     for (const qint64 each : oldest)
         rows.append(each);

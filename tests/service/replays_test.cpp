@@ -346,6 +346,41 @@ TEST(Replays, AnswersPastTheirDayOrOverTheBoundGoInSmallStepsAndExpiredOnesAreNe
     EXPECT_TRUE(isReplay(ada.send("POST", "quizzes.json", "old", newQuiz)));
 }
 
+/// What the program holds in memory, as the system counts it.
+qint64 residentBytes(const Program &program)
+{
+    QFile status(QString("/proc/%1/status").arg(program.processId()));
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+TEST(Replays, AMillionKeptAnswersTakeLittleMemoryAndHoldUpTheStartLittle)
+{
+    constexpr qint64 answers = 1'000'000;
+    constexpr qint64 users = 1000; // each under its bound
+    constexpr qint64 mostBytesAnAnswer = 250;
+    constexpr qint64 longestStartMs = 2000;
+    Program program;
+    const qint64 before = residentBytes(program);
+    // As keyed saves keep them: the user, the key's digest, the request's digest and the id of the result.
+    program.backOffice().db().run(R"(
+        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1)
+        INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, result_id, size, created_at)
+        SELECT printf('%024x', i % ?), lower(hex(randomblob(32))), lower(hex(randomblob(32))), 201,
+               'application/json', '', printf('%024x', i), 190, ? FROM n)",
+                                  {answers, users, QDateTime::currentMSecsSinceEpoch()});
+
+    QElapsedTimer start;
+    start.start();
+    program.restart();
+    EXPECT_LT(start.elapsed(), longestStartMs);
+    EXPECT_LT((residentBytes(program) - before) / answers, mostBytesAnAnswer);
+}
+
 /// A keyed write as it goes over the wire.
 QByteArray keyedCanvas(const User &user, const QByteArray &key, const QByteArray &body)
 {

@@ -109,6 +109,14 @@ void Program::start()
     m_origin = line.section(' ', -1);
 }
 
+void Program::restart()
+{
+    m_process.terminate();
+    EXPECT_TRUE(m_process.waitForFinished(patienceMs));
+    EXPECT_EQ(m_process.exitCode(), 0);
+    start();
+}
+
 void Program::crashAndMove()
 {
     m_process.kill();

@@ -58,6 +58,9 @@ public:
 
     /// Kills the program without warning, and starts it again on a copy of its data and another port.
     void crashAndMove();
+    /// Stops the program as a user would, and starts it again on the same data.
+    void restart();
+    qint64 processId() const { return m_process.processId(); }
 
     const QString &origin() const { return m_origin; }
     QString dataFolder() const { return m_folder.filePath(QString("data%1").arg(m_moves)); }
