@@ -1,8 +1,8 @@
 // Where the answers kept for the copies of keyed requests lie. The store keeps them as a log, a row for each write and
 // no index beside it, so that keeping one costs the write of about one page; what finds an answer by its key, a
 // caller's totals and its oldest answers live here in memory, read from the log when the service starts. The log is
-// what counts: an answer found here is looked up in it again, so a row that a rolled-back write never kept is not
-// replayed, and nothing here deletes a row of another caller.
+// what counts: an answer found here is looked up in it again, and this index changes only once the transaction that
+// changed the log has committed, so it never points at a row that a rolled-back write left out.
 #pragma once
 
 #include "store/database.h"

@@ -346,6 +346,41 @@ TEST(Replays, AnswersPastTheirDayOrOverTheBoundGoInSmallStepsAndExpiredOnesAreNe
     EXPECT_TRUE(isReplay(ada.send("POST", "quizzes.json", "old", newQuiz)));
 }
 
+TEST(Replays, ACommitThatFailsLeavesWhatIsKnownInMemoryAsTheLogIs)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    const Caller ada = signedIn(service, "ada");
+    const QString adaId = service.accounts().byUsername("ada")->id();
+    bool full = false;
+    service.db().setFaults([&] { return full; });
+    const auto matchesTheLog = [&] {
+        const KeptAnswers::Totals known = service.keptAnswers().totals(adaId);
+        const Row logged =
+            *service.db().row("SELECT count(*) AS answers, coalesce(sum(size), 0) AS bytes FROM kept_answers");
+        EXPECT_EQ(known.answers, logged.integer("answers"));
+        EXPECT_EQ(known.bytes, logged.integer("bytes"));
+    };
+    const QString rivers = "{'quiz': {'title': 'Rivers'}}";
+
+    full = true;
+    EXPECT_EQ(ada.send("POST", "quizzes.json", "first", newQuiz).status, 500);
+    full = false;
+    EXPECT_EQ(quizCount(service), 0);
+    matchesTheLog();
+    // The log gives the row that the failed commit left out to the next answer.
+    const Response second = ada.send("POST", "quizzes.json", "second", rivers);
+    EXPECT_EQ(second.status, 201);
+    matchesTheLog();
+
+    EXPECT_FALSE(isReplay(ada.send("POST", "quizzes.json", "first", newQuiz)));
+    const Response copy = ada.send("POST", "quizzes.json", "second", rivers);
+    EXPECT_TRUE(isReplay(copy));
+    EXPECT_EQ(copy.body, second.body);
+    EXPECT_EQ(quizCount(service), 2);
+    matchesTheLog();
+}
+
 /// What the program holds in memory, as the system counts it.
 qint64 residentBytes(const Program &program)
 {
