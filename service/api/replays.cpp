@@ -149,6 +149,11 @@ void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, c
 
 } // namespace
 
+QString callerOf(const QString &userId, const QString &peer)
+{
+    return userId.isEmpty() ? "from " + peer : userId;
+}
+
 std::optional<Response> keptAnswer(Call &call, const Request &request, const QString &caller, Shown shown)
 {
     const QString key = keyOf(request);

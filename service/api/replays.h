@@ -22,6 +22,10 @@ using Shown = QJsonValue (*)(Call &call, const QString &id);
 /// Writes what a copy of the request needs into the act's own transaction, before it commits.
 using Keeper = std::function<void(const QJsonValue &result, const Response &answer)>;
 
+/// Whose keys a request's are: the signed-in user's, or for someone who has not signed in, those of the network it
+/// comes from (`Request::peer`), so that strangers elsewhere neither reach nor push out each other's answers.
+QString callerOf(const QString &userId, const QString &peer);
+
 /// The answer kept for an earlier copy of the request, if there is one; a 422 when its key came with another request.
 std::optional<Response> keptAnswer(Call &call, const Request &request, const QString &caller, Shown shown = nullptr);
 /// Serves a request through `act`, unless it carries a key that this caller has used before: then the kept answer

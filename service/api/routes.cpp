@@ -115,7 +115,7 @@ Response serve(Service &service, const Route &route, const Request &request,
                const std::optional<HashedPassword> &hashed = {})
 {
     Call call(service, request, hashed);
-    const QString caller = route.access == Access::SignedIn ? call.user().id() : QString();
+    const QString caller = callerOf(route.access == Access::SignedIn ? call.user().id() : QString(), request.peer);
     return servedOnce(call, request, caller, route.shown,
                       [&](const Keeper &keep) { return act(service, route, call, keep); });
 }
@@ -158,7 +158,7 @@ void mount(Service &service)
         service.router().addDeferred(
             route.method, path, [&service, &route](const Request &request, const Responder &responder) {
                 Call call(service, request);
-                if (auto kept = keptAnswer(call, request, {}))
+                if (auto kept = keptAnswer(call, request, callerOf({}, request.peer)))
                     return responder.send(*kept);
                 users::checkPassword(service, request, responder, [&service, &route, request, responder] {
                     answerSafely(responder, [&] { responder.send(serve(service, route, request)); });

@@ -14,13 +14,15 @@ namespace {
 struct Caller {
     Service &service;
     QString token; ///< empty for someone who has not signed in
+    QString peer = "192.0.2.1";
 
     Response send(const QByteArray &method, const QString &path, const QByteArray &key, const QString &body = {}) const
     {
         Request request{.method = method,
                         .path = apiPrefix + path.section('?', 0, 0),
                         .query = Query::parse(path.section('?', 1).toUtf8()),
-                        .body = QString(body).replace('\'', '"').toUtf8()};
+                        .body = QString(body).replace('\'', '"').toUtf8(),
+                        .peer = peer};
         if (!token.isEmpty())
             request.query.add("authentication_token", token);
         if (!key.isEmpty())
@@ -344,6 +346,46 @@ TEST(Replays, AnswersPastTheirDayOrOverTheBoundGoInSmallStepsAndExpiredOnesAreNe
     EXPECT_GT(unbounded, 99000);
     EXPECT_LT(unbounded, 100000);
     EXPECT_TRUE(isReplay(ada.send("POST", "quizzes.json", "old", newQuiz)));
+}
+
+QString signUpBody(const QString &name, const QString &password = "open sesame")
+{
+    return "{'user': {'username': '" + name + "', 'email': '" + name + "@example.org', 'password': '" + password
+           + "'}}";
+}
+
+TEST(Replays, StrangersElsewhereNeitherReachNorPushOutTheAnswersOfThoseWhoHaveNotSignedIn)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    service.clock().set(QDateTime::currentMSecsSinceEpoch());
+    const QString school = "198.51.100.7", stranger = "203.0.113.9", elsewhere = "2001:db8:1:2::/64";
+    const auto signUp = [&](const QString &from, const QString &name) {
+        return Caller{service, {}, from}.send("POST", "users/sign_up.json", "lost " + name.toUtf8(), signUpBody(name));
+    };
+    const Response first = signUp(school, "cy");
+    ASSERT_EQ(first.status, 201);
+
+    // The same key with the same request from elsewhere is a request of its own, which gets no token of cy's.
+    const Response fromElsewhere = signUp(elsewhere, "cy");
+    EXPECT_EQ(fromElsewhere.status, 409);
+    EXPECT_FALSE(isReplay(fromElsewhere));
+
+    // A stranger who has kept as much as one caller may: the next answer pushes out their own oldest ones.
+    service.db().run(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+        INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, size, created_at)
+        SELECT ?, 'earlier ' || i, '', 201, 'application/json', '', ?, ? FROM n)",
+                     {api::keptAnswersPerCaller, api::callerOf({}, stranger),
+                      api::keptBytesPerCaller / api::keptAnswersPerCaller, service.clock().now()});
+    restartedOn(service);
+    service.clock().set(service.clock().now() + 1);
+    ASSERT_EQ(signUp(stranger, "dee").status, 201);
+    EXPECT_LT(keptCount(service, "key LIKE 'earlier %'"), api::keptAnswersPerCaller);
+
+    const Response copy = signUp(school, "cy");
+    EXPECT_TRUE(isReplay(copy));
+    EXPECT_EQ(copy.body, first.body);
 }
 
 TEST(Replays, ACommitThatFailsLeavesWhatIsKnownInMemoryAsTheLogIs)
