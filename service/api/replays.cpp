@@ -52,7 +52,7 @@ struct Copy {
     {}
 };
 
-std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown)
+std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown, StillHolds holds)
 {
     const auto found = call.service().keptAnswers().find(copy.caller, copy.key);
     if (!found)
@@ -73,6 +73,8 @@ std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown)
                   .contentType = kept->text("content_type").toUtf8(),
                   .body = copy.sealer.open(QByteArray::fromBase64(kept->text("body").toLatin1()))};
     }
+    if (holds && !holds(call, replay))
+        return std::nullopt;
     replay.headers.append(std::pair<QByteArray, QByteArray>(replayedHeader, "true"));
     return replay;
 }
@@ -99,7 +101,7 @@ void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, c
     const QString body = resultId.isEmpty() ? QString::fromLatin1(copy.sealer.seal(answer.body).toBase64()) : QString();
     const qint64 size = copy.caller.size() + copy.key.size() + copy.requestDigest.size() + answer.contentType.size()
                         + resultId.size() + body.size();
-    // An answer past its day that has not been pruned yet gives way.
+    // An answer past its day that has not been pruned yet, or one that no longer holds, gives way.
     if (const auto earlier = index.find(copy.caller, copy.key);
         earlier
         && db.run("DELETE FROM kept_answers WHERE rowid = ? AND caller = ? AND key = ?",
@@ -154,22 +156,22 @@ QString callerOf(const QString &userId, const QString &peer)
     return userId.isEmpty() ? "from " + peer : userId;
 }
 
-std::optional<Response> keptAnswer(Call &call, const Request &request, const QString &caller, Shown shown)
+std::optional<Response> keptAnswer(Call &call, const Request &request, const QString &caller, StillHolds holds)
 {
     const QString key = keyOf(request);
     if (key.isEmpty())
         return std::nullopt;
-    return replayed(call, Copy(request, caller, key), shown);
+    return replayed(call, Copy(request, caller, key), nullptr, holds);
 }
 
-Response servedOnce(Call &call, const Request &request, const QString &caller, Shown shown,
+Response servedOnce(Call &call, const Request &request, const QString &caller, Shown shown, StillHolds holds,
                     const std::function<Response(const Keeper &)> &act)
 {
     const QString key = keyOf(request);
     if (key.isEmpty())
         return act([](const QJsonValue &, const Response &) {});
     const Copy copy(request, caller, key);
-    if (auto kept = replayed(call, copy, shown))
+    if (auto kept = replayed(call, copy, shown, holds))
         return *kept;
     try {
         return act([&](const QJsonValue &result, const Response &answer) {

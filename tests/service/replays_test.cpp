@@ -423,6 +423,59 @@ TEST(Replays, ACommitThatFailsLeavesWhatIsKnownInMemoryAsTheLogIs)
     matchesTheLog();
 }
 
+TEST(Replays, ACopyOfASignInGetsWhatASignInWithItsPasswordGetsNow)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    const Caller nobody{service};
+    ASSERT_EQ(nobody.send("POST", "users/sign_up.json", {}, signUpBody("cy")).status, 201);
+    const auto signIn = [&](const QByteArray &key, const QString &password) {
+        return nobody.send("POST", "users/sign_in.json", key, "{'username': 'cy', 'password': '" + password + "'}");
+    };
+    const auto setPassword = [&](const QString &token, const QString &password) {
+        ASSERT_EQ(Caller(service, token)
+                      .send("POST", "users/current.json", {}, "{'user': {'password': '" + password + "'}}")
+                      .status,
+                  200);
+    };
+    const auto signsIn = [&](const Response &answer) {
+        return Caller(service, answer.object()["token"].toString()).send("GET", "users/current.json", {}).status == 200;
+    };
+
+    const Response first = signIn("k1", "open sesame");
+    ASSERT_EQ(first.status, 201);
+    EXPECT_TRUE(isReplay(signIn("k1", "open sesame")));
+    // A change of password made with the token of the sign-in, as the application's change of login makes it, leaves
+    // that token, and the copy its answer.
+    setPassword(first.object()["token"].toString(), "second one");
+    const Response afterTheChange = signIn("k1", "open sesame");
+    EXPECT_TRUE(isReplay(afterTheChange));
+    EXPECT_EQ(afterTheChange.body, first.body);
+
+    // A change made elsewhere ends the token: the copy is a sign-in of its own, refused for the old password, or
+    // answered anew when the password is still the one it carries, which the copies after it then get.
+    const auto changedElsewhere = [&](const QString &from, const QString &to) {
+        setPassword(signIn({}, from).object()["token"].toString(), to);
+    };
+    const Response second = signIn("k2", "second one");
+    changedElsewhere("second one", "third one");
+    ASSERT_FALSE(signsIn(second));
+    const Response refused = signIn("k2", "second one");
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_FALSE(isReplay(refused));
+
+    const Response third = signIn("k3", "third one");
+    changedElsewhere("third one", "third one");
+    ASSERT_FALSE(signsIn(third));
+    const Response anew = signIn("k3", "third one");
+    EXPECT_EQ(anew.status, 201);
+    EXPECT_FALSE(isReplay(anew));
+    EXPECT_TRUE(signsIn(anew));
+    const Response copy = signIn("k3", "third one");
+    EXPECT_TRUE(isReplay(copy));
+    EXPECT_EQ(copy.body, anew.body);
+}
+
 /// What the program holds in memory, as the system counts it.
 qint64 residentBytes(const Program &program)
 {
