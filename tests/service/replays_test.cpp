@@ -530,10 +530,15 @@ TEST(Replays, AfterAKillAtAnyMomentEachCopyIsReplayedOrActedOnForTheFirstTime)
     const QByteArray canvas =
         R"({"canvas": {"objects": [{"object_type": "text", "text": ")" + QByteArray(600'000, 'x') + R"("}]}})";
     std::mt19937 random(26);
+    std::vector<int> counts(rounds);
+    std::ranges::generate(counts, [&] { return 2 + int(random() % 5); });
     QList<QByteArray> keys;
+    // Every other round, the program ends by itself right after one of the writes has committed, before anything else:
+    // a moment that a kill from outside could only hit by chance.
+    int crashAfter = 0;
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::unique_ptr<QTcpSocket>> sockets;
-        const int count = 2 + int(random() % 5);
+        const int count = counts[round];
         for (int write = 0; write < count; ++write) {
             keys.append(QByteArray::number(round) + '-' + QByteArray::number(write));
             auto &socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
@@ -543,13 +548,19 @@ TEST(Replays, AfterAKillAtAnyMomentEachCopyIsReplayedOrActedOnForTheFirstTime)
             socket->write(keyedCanvas(ada, keys.last(), canvas));
             socket->flush();
         }
-        // The writes are served one after another. A moment within the one that follows the answered ones can only be
-        // picked on the real clock, since it is another process that is killed.
-        const int answered = int(random() % count);
-        for (int write = 0; write < answered; ++write)
-            sockets[write]->waitForReadyRead(-1);
-        sockets[answered]->waitForReadyRead(int(random() % longestWaitMs));
-        program.crashAndMove();
+        if (crashAfter > 0) {
+            ASSERT_TRUE(program.waitForCrash()) << "round " << round;
+        } else {
+            // The writes are served one after another. A moment within the one that follows the answered ones can
+            // only be picked on the real clock, since it is another process that is killed.
+            const int answered = int(random() % count);
+            for (int write = 0; write < answered; ++write)
+                sockets[write]->waitForReadyRead(-1);
+            sockets[answered]->waitForReadyRead(int(random() % longestWaitMs));
+        }
+        const bool last = round + 1 == rounds;
+        crashAfter = round % 2 == 0 && !last ? 1 + int(random() % counts[round + 1]) : 0;
+        program.crashAndMove(crashAfter);
     }
 
     for (const QByteArray &key : keys)
