@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char *argv[])
@@ -22,6 +23,11 @@ int main(int argc, char *argv[])
     try {
         const Options options = parseOptions(QCoreApplication::arguments());
         Service service(options.dataFolder, options.resourceFolder);
+        if (options.crashAfterCommits > 0)
+            service.db().setFaults({}, [left = options.crashAfterCommits]() mutable {
+                if (--left == 0)
+                    std::raise(SIGKILL);
+            });
         std::optional<demo::Demo> demo;
         if (options.demo)
             demo.emplace(service, options.demoPassword);

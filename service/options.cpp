@@ -56,7 +56,8 @@ Options parseOptions(const QStringList &arguments)
     Options options{.dataFolder = parser.value(data),
                     .resourceFolder = findResources(),
                     .demo = parser.isSet(demo),
-                    .demoPassword = qEnvironmentVariable("VINDOLO_DEMO_PASSWORD", defaultDemoPassword)};
+                    .demoPassword = qEnvironmentVariable("VINDOLO_DEMO_PASSWORD", defaultDemoPassword),
+                    .crashAfterCommits = qEnvironmentVariableIntValue("VINDOLO_CRASH_AFTER_COMMITS")};
     readAddress(parser.value(listen), options);
     if (options.dataFolder.isEmpty())
         throw std::runtime_error("--data takes a folder");

@@ -52,14 +52,14 @@ struct Copy {
     {}
 };
 
-std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown)
+std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown, StillHolds holds)
 {
-    const auto row = call.service().keptAnswers().find(copy.caller, copy.key);
-    if (!row)
+    const auto found = call.service().keptAnswers().find(copy.caller, copy.key);
+    if (!found)
         return std::nullopt;
     const auto kept =
         call.db().row("SELECT * FROM kept_answers WHERE rowid = ? AND caller = ? AND key = ? AND created_at > ?",
-                      {*row, copy.caller, copy.key, call.now() - keptAnswerLifeMs});
+                      {found->row, copy.caller, copy.key, call.now() - keptAnswerLifeMs});
     if (!kept)
         return std::nullopt;
     if (kept->text("request_digest") != copy.requestDigest)
@@ -73,32 +73,41 @@ std::optional<Response> replayed(Call &call, const Copy &copy, Shown shown)
                   .contentType = kept->text("content_type").toUtf8(),
                   .body = copy.sealer.open(QByteArray::fromBase64(kept->text("body").toLatin1()))};
     }
+    if (holds && !holds(call, replay))
+        return std::nullopt;
     replay.headers.append(std::pair<QByteArray, QByteArray>(replayedHeader, "true"));
     return replay;
 }
 
 /// Runs inside the act's transaction, so that the act and what says it was done reach the disk together. What is
-/// known in memory follows at once: should the commit fail after all, it only points to rows that are not there.
+/// known in memory follows once they have: a commit that fails leaves it as the log is.
 void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, const Response &answer)
 {
     Database &db = call.db();
-    KeptAnswers &index = call.service().keptAnswers();
+    const KeptAnswers &index = call.service().keptAnswers();
+    struct Gone {
+        QString caller;
+        qint64 row;
+    };
+    QList<Gone> gone;
     // The log's first rows are its oldest.
     for (const Row &pruned : db.rows("DELETE FROM kept_answers WHERE rowid IN "
                                      "(SELECT rowid FROM kept_answers ORDER BY rowid LIMIT ?) AND created_at <= ? "
                                      "RETURNING rowid, caller",
                                      {prunedAtOnce, call.now() - keptAnswerLifeMs}))
-        index.remove(pruned.text("caller"), pruned.integer("rowid"));
+        gone.append({pruned.text("caller"), pruned.integer("rowid")});
 
     const QString resultId = shown ? result["_id"].toString() : QString();
     const QString body = resultId.isEmpty() ? QString::fromLatin1(copy.sealer.seal(answer.body).toBase64()) : QString();
     const qint64 size = copy.caller.size() + copy.key.size() + copy.requestDigest.size() + answer.contentType.size()
                         + resultId.size() + body.size();
-    // An answer past its day that has not been pruned yet gives way.
-    if (const auto earlier = index.find(copy.caller, copy.key)) {
-        db.run("DELETE FROM kept_answers WHERE rowid = ? AND caller = ?", {*earlier, copy.caller});
-        index.remove(copy.caller, *earlier);
-    }
+    // An answer past its day that has not been pruned yet, or one that no longer holds, gives way.
+    if (const auto earlier = index.find(copy.caller, copy.key);
+        earlier
+        && db.run("DELETE FROM kept_answers WHERE rowid = ? AND caller = ? AND key = ?",
+                  {earlier->row, copy.caller, copy.key})
+               > 0)
+        gone.append({copy.caller, earlier->row});
     const qint64 row =
         db.value("INSERT INTO kept_answers "
                  "(caller, key, request_digest, status, content_type, body, result_id, size, created_at) "
@@ -106,40 +115,63 @@ void keep(Call &call, const Copy &copy, Shown shown, const QJsonValue &result, c
                  {copy.caller, copy.key, copy.requestDigest, answer.status, QString::fromUtf8(answer.contentType), body,
                   resultId.isEmpty() ? QJsonValue::Null : QJsonValue(resultId), size, call.now()})
             .toInteger();
-    index.add(copy.caller, copy.key, row, size);
 
-    const KeptAnswers::Totals totals = index.totals(copy.caller);
-    if (totals.answers <= keptAnswersPerCaller && totals.bytes <= keptBytesPerCaller)
-        return;
-    // Over either bound, the caller's oldest answers go first, and never the one just kept.
-    const QList<qint64> oldest = index.oldest(copy.caller, trimmedAtOnce, row);
-    QJsonArray rows;
-    for (const qint64 each : oldest)
-        rows.append(each);
-    db.run("DELETE FROM kept_answers WHERE caller = ? AND rowid IN (SELECT value FROM json_each(?))",
-           {copy.caller, rows});
-    for (const qint64 each : oldest)
-        index.remove(copy.caller, each);
+    // The caller's totals once this commits.
+    KeptAnswers::Totals totals = index.totals(copy.caller);
+    totals.answers += 1;
+    totals.bytes += size;
+    QList<qint64> spared;
+    for (const Gone &each : std::as_const(gone)) {
+        if (each.caller != copy.caller)
+            continue;
+        spared.append(each.row);
+        if (const auto known = index.size(copy.caller, each.row)) {
+            totals.answers -= 1;
+            totals.bytes -= *known;
+        }
+    }
+    if (totals.answers > keptAnswersPerCaller || totals.bytes > keptBytesPerCaller) {
+        // Over either bound, the caller's oldest answers go first, and never the one just kept.
+        const QList<qint64> oldest = index.oldest(copy.caller, trimmedAtOnce, spared);
+        QJsonArray rows;
+        for (const qint64 each : oldest) {
+            rows.append(each);
+            gone.append({copy.caller, each});
+        }
+        db.run("DELETE FROM kept_answers WHERE caller = ? AND rowid IN (SELECT value FROM json_each(?))",
+               {copy.caller, rows});
+    }
+
+    db.afterCommit([&index = call.service().keptAnswers(), gone, caller = copy.caller, key = copy.key, row, size] {
+        for (const Gone &each : gone)
+            index.remove(each.caller, each.row);
+        index.add(caller, key, row, size);
+    });
 }
 
 } // namespace
 
-std::optional<Response> keptAnswer(Call &call, const Request &request, const QString &caller, Shown shown)
+QString callerOf(const QString &userId, const QString &peer)
+{
+    return userId.isEmpty() ? "from " + peer : userId;
+}
+
+std::optional<Response> keptAnswer(Call &call, const Request &request, const QString &caller, StillHolds holds)
 {
     const QString key = keyOf(request);
     if (key.isEmpty())
         return std::nullopt;
-    return replayed(call, Copy(request, caller, key), shown);
+    return replayed(call, Copy(request, caller, key), nullptr, holds);
 }
 
-Response servedOnce(Call &call, const Request &request, const QString &caller, Shown shown,
+Response servedOnce(Call &call, const Request &request, const QString &caller, Shown shown, StillHolds holds,
                     const std::function<Response(const Keeper &)> &act)
 {
     const QString key = keyOf(request);
     if (key.isEmpty())
         return act([](const QJsonValue &, const Response &) {});
     const Copy copy(request, caller, key);
-    if (auto kept = replayed(call, copy, shown))
+    if (auto kept = replayed(call, copy, shown, holds))
         return *kept;
     try {
         return act([&](const QJsonValue &result, const Response &answer) {

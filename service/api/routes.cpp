@@ -15,6 +15,8 @@
 #include "api/users.h"
 #include "api/walls.h"
 
+#include <QJsonDocument>
+
 namespace vindolo::service::api {
 namespace {
 
@@ -34,6 +36,12 @@ struct Route {
 QJsonValue ownRecord(Call &call, const QString & /*userId*/)
 {
     return users::current(call);
+}
+
+/// A kept sign-in holds a token, which a change of password or a sign-out may have ended since.
+bool stillSignsIn(Call &call, const Response &kept)
+{
+    return call.accounts().byToken(QJsonDocument::fromJson(kept.body)["token"].toString()).has_value();
 }
 
 constexpr int ok = 200;
@@ -115,8 +123,8 @@ Response serve(Service &service, const Route &route, const Request &request,
                const std::optional<HashedPassword> &hashed = {})
 {
     Call call(service, request, hashed);
-    const QString caller = route.access == Access::SignedIn ? call.user().id() : QString();
-    return servedOnce(call, request, caller, route.shown,
+    const QString caller = callerOf(route.access == Access::SignedIn ? call.user().id() : QString(), request.peer);
+    return servedOnce(call, request, caller, route.shown, route.checksPassword ? stillSignsIn : nullptr,
                       [&](const Keeper &keep) { return act(service, route, call, keep); });
 }
 
@@ -154,11 +162,12 @@ void mount(Service &service)
             continue;
         }
         // A copy of a sign-in that was answered gets that answer again without a second check of the password, which
-        // may have been changed in the meantime by the request that followed the sign-in.
+        // may have been changed in the meantime by the request that followed the sign-in, with the token that the
+        // sign-in gave. Once that token has ended, the copy gets what a sign-in with its password gets now.
         service.router().addDeferred(
             route.method, path, [&service, &route](const Request &request, const Responder &responder) {
                 Call call(service, request);
-                if (auto kept = keptAnswer(call, request, {}))
+                if (auto kept = keptAnswer(call, request, callerOf({}, request.peer), stillSignsIn))
                     return responder.send(*kept);
                 users::checkPassword(service, request, responder, [&service, &route, request, responder] {
                     answerSafely(responder, [&] { responder.send(serve(service, route, request)); });

@@ -160,6 +160,58 @@ void Database::update(const QString &table, const QString &id, const QJsonObject
         valuesOf(columns) << id);
 }
 
+QByteArrayView Database::Columns::text(int column) const
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return {bytes, sqlite3_column_bytes(statement, column)};
+}
+
+qint64 Database::Columns::integer(int column) const
+{
+    return sqlite3_column_int64(statement, column);
+}
+
+void Database::scan(const QString &sql, const Bindings &values, const std::function<void(const Columns &)> &each)
+{
+    sqlite3_stmt *statement = prepared(sql);
+    const auto reset = qScopeGuard([statement] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+    for (int index = 0; index < values.size(); ++index)
+        check(bind(statement, index + 1, values[index]));
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+        each(Columns{statement});
+    check(result);
+}
+
+void Database::afterCommit(std::function<void()> effect)
+{
+    if (sqlite3_get_autocommit(m_handle))
+        throw std::logic_error("an effect after a commit needs a transaction");
+    m_afterCommit.push_back(std::move(effect));
+}
+
+void Database::setFaults(std::function<bool()> fails, std::function<void()> committed)
+{
+    m_failsCommit = std::move(fails);
+    m_committed = std::move(committed);
+    using Hook = int (*)(void *);
+    const Hook hook = [](void *db) { return int(static_cast<Database *>(db)->m_failsCommit()); };
+    sqlite3_commit_hook(m_handle, m_failsCommit ? hook : nullptr, this);
+}
+
+void Database::committed()
+{
+    if (m_committed)
+        m_committed();
+    std::vector<std::function<void()>> effects;
+    effects.swap(m_afterCommit);
+    for (const auto &effect : effects)
+        effect();
+}
+
 sqlite3_stmt *Database::prepared(const QString &sql)
 {
     sqlite3_stmt *&statement = m_statements[sql];
@@ -174,7 +226,7 @@ void Database::check(int result) const
         throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(m_handle));
 }
 
-Transaction::Transaction(Database &db) : m_db(db)
+Transaction::Transaction(Database &db) : m_db(db), m_effectsBefore(qsizetype(db.m_afterCommit.size()))
 {
     m_db.run("SAVEPOINT work");
 }
@@ -189,12 +241,15 @@ Transaction::~Transaction()
         // After some failures, such as a full disk, SQLite has rolled back already.
         qWarning("Rolling back: %s", failure.what());
     }
+    m_db.m_afterCommit.resize(std::size_t(m_effectsBefore));
 }
 
 void Transaction::commit()
 {
     m_db.run("RELEASE work");
     m_open = false;
+    if (sqlite3_get_autocommit(m_db.m_handle))
+        m_db.committed();
 }
 
 } // namespace vindolo::service

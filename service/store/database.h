@@ -5,7 +5,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -59,12 +61,35 @@ public:
     void insert(const QString &table, const QJsonObject &columns);
     void update(const QString &table, const QString &id, const QJsonObject &columns);
 
+    /// Reads many rows without making a `Row` of each: `each` gets the text of the columns asked for as text, and
+    /// the others as integers, by position. The texts last until `each` returns.
+    struct Columns {
+        sqlite3_stmt *statement;
+        QByteArrayView text(int column) const;
+        qint64 integer(int column) const;
+    };
+    void scan(const QString &sql, const Bindings &values, const std::function<void(const Columns &)> &each);
+
+    /// Runs `effect` once the outermost transaction that is open now has committed, and never if it is rolled back:
+    /// for what is kept in memory beside the store, which must say what the store says.
+    void afterCommit(std::function<void()> effect);
+
+    /// Faults made on purpose, for tests of what a failed commit or a crash leaves. `fails` is asked before each
+    /// commit, and one that it fails is rolled back as one on a full disk would be; `committed` is called when the
+    /// outermost `Transaction` has committed, before anything else happens.
+    void setFaults(std::function<bool()> fails, std::function<void()> committed = {});
+
 private:
+    friend class Transaction;
     sqlite3_stmt *prepared(const QString &sql);
     void check(int result) const;
+    void committed();
 
     sqlite3 *m_handle = nullptr;
     QHash<QString, sqlite3_stmt *> m_statements;
+    std::vector<std::function<void()>> m_afterCommit;
+    std::function<bool()> m_failsCommit;
+    std::function<void()> m_committed;
 };
 
 /// Rolls back unless committed. Transactions nest; only the outermost commit reaches the disk.
@@ -79,6 +104,7 @@ public:
 private:
     Database &m_db;
     bool m_open = true;
+    qsizetype m_effectsBefore; ///< the effects waiting for a commit when the transaction began
 };
 
 } // namespace vindolo::service

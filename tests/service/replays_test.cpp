@@ -14,13 +14,15 @@ namespace {
 struct Caller {
     Service &service;
     QString token; ///< empty for someone who has not signed in
+    QString peer = "192.0.2.1";
 
     Response send(const QByteArray &method, const QString &path, const QByteArray &key, const QString &body = {}) const
     {
         Request request{.method = method,
                         .path = apiPrefix + path.section('?', 0, 0),
                         .query = Query::parse(path.section('?', 1).toUtf8()),
-                        .body = QString(body).replace('\'', '"').toUtf8()};
+                        .body = QString(body).replace('\'', '"').toUtf8(),
+                        .peer = peer};
         if (!token.isEmpty())
             request.query.add("authentication_token", token);
         if (!key.isEmpty())
@@ -346,6 +348,169 @@ TEST(Replays, AnswersPastTheirDayOrOverTheBoundGoInSmallStepsAndExpiredOnesAreNe
     EXPECT_TRUE(isReplay(ada.send("POST", "quizzes.json", "old", newQuiz)));
 }
 
+QString signUpBody(const QString &name, const QString &password = "open sesame")
+{
+    return "{'user': {'username': '" + name + "', 'email': '" + name + "@example.org', 'password': '" + password
+           + "'}}";
+}
+
+TEST(Replays, StrangersElsewhereNeitherReachNorPushOutTheAnswersOfThoseWhoHaveNotSignedIn)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    service.clock().set(QDateTime::currentMSecsSinceEpoch());
+    const QString school = "198.51.100.7", stranger = "203.0.113.9", elsewhere = "2001:db8:1:2::/64";
+    const auto signUp = [&](const QString &from, const QString &name) {
+        return Caller{service, {}, from}.send("POST", "users/sign_up.json", "lost " + name.toUtf8(), signUpBody(name));
+    };
+    const Response first = signUp(school, "cy");
+    ASSERT_EQ(first.status, 201);
+
+    // The same key with the same request from elsewhere is a request of its own, which gets no token of cy's.
+    const Response fromElsewhere = signUp(elsewhere, "cy");
+    EXPECT_EQ(fromElsewhere.status, 409);
+    EXPECT_FALSE(isReplay(fromElsewhere));
+
+    // A stranger who has kept as much as one caller may: the next answer pushes out their own oldest ones.
+    service.db().run(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+        INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, size, created_at)
+        SELECT ?, 'earlier ' || i, '', 201, 'application/json', '', ?, ? FROM n)",
+                     {api::keptAnswersPerCaller, api::callerOf({}, stranger),
+                      api::keptBytesPerCaller / api::keptAnswersPerCaller, service.clock().now()});
+    restartedOn(service);
+    service.clock().set(service.clock().now() + 1);
+    ASSERT_EQ(signUp(stranger, "dee").status, 201);
+    EXPECT_LT(keptCount(service, "key LIKE 'earlier %'"), api::keptAnswersPerCaller);
+
+    const Response copy = signUp(school, "cy");
+    EXPECT_TRUE(isReplay(copy));
+    EXPECT_EQ(copy.body, first.body);
+}
+
+TEST(Replays, ACommitThatFailsLeavesWhatIsKnownInMemoryAsTheLogIs)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    const Caller ada = signedIn(service, "ada");
+    const QString adaId = service.accounts().byUsername("ada")->id();
+    bool full = false;
+    service.db().setFaults([&] { return full; });
+    const auto matchesTheLog = [&] {
+        const KeptAnswers::Totals known = service.keptAnswers().totals(adaId);
+        const Row logged =
+            *service.db().row("SELECT count(*) AS answers, coalesce(sum(size), 0) AS bytes FROM kept_answers");
+        EXPECT_EQ(known.answers, logged.integer("answers"));
+        EXPECT_EQ(known.bytes, logged.integer("bytes"));
+    };
+    const QString rivers = "{'quiz': {'title': 'Rivers'}}";
+
+    full = true;
+    EXPECT_EQ(ada.send("POST", "quizzes.json", "first", newQuiz).status, 500);
+    full = false;
+    EXPECT_EQ(quizCount(service), 0);
+    matchesTheLog();
+    // The log gives the row that the failed commit left out to the next answer.
+    const Response second = ada.send("POST", "quizzes.json", "second", rivers);
+    EXPECT_EQ(second.status, 201);
+    matchesTheLog();
+
+    EXPECT_FALSE(isReplay(ada.send("POST", "quizzes.json", "first", newQuiz)));
+    const Response copy = ada.send("POST", "quizzes.json", "second", rivers);
+    EXPECT_TRUE(isReplay(copy));
+    EXPECT_EQ(copy.body, second.body);
+    EXPECT_EQ(quizCount(service), 2);
+    matchesTheLog();
+}
+
+TEST(Replays, ACopyOfASignInGetsWhatASignInWithItsPasswordGetsNow)
+{
+    const QTemporaryDir folder;
+    Service service(folder.path(), VINDOLO_RESOURCE_DIR);
+    const Caller nobody{service};
+    ASSERT_EQ(nobody.send("POST", "users/sign_up.json", {}, signUpBody("cy")).status, 201);
+    const auto signIn = [&](const QByteArray &key, const QString &password) {
+        return nobody.send("POST", "users/sign_in.json", key, "{'username': 'cy', 'password': '" + password + "'}");
+    };
+    const auto setPassword = [&](const QString &token, const QString &password) {
+        ASSERT_EQ(Caller(service, token)
+                      .send("POST", "users/current.json", {}, "{'user': {'password': '" + password + "'}}")
+                      .status,
+                  200);
+    };
+    const auto signsIn = [&](const Response &answer) {
+        return Caller(service, answer.object()["token"].toString()).send("GET", "users/current.json", {}).status == 200;
+    };
+
+    const Response first = signIn("k1", "open sesame");
+    ASSERT_EQ(first.status, 201);
+    EXPECT_TRUE(isReplay(signIn("k1", "open sesame")));
+    // A change of password made with the token of the sign-in, as the application's change of login makes it, leaves
+    // that token, and the copy its answer.
+    setPassword(first.object()["token"].toString(), "second one");
+    const Response afterTheChange = signIn("k1", "open sesame");
+    EXPECT_TRUE(isReplay(afterTheChange));
+    EXPECT_EQ(afterTheChange.body, first.body);
+
+    // A change made elsewhere ends the token: the copy is a sign-in of its own, refused for the old password, or
+    // answered anew when the password is still the one it carries, which the copies after it then get.
+    const auto changedElsewhere = [&](const QString &from, const QString &to) {
+        setPassword(signIn({}, from).object()["token"].toString(), to);
+    };
+    const Response second = signIn("k2", "second one");
+    changedElsewhere("second one", "third one");
+    ASSERT_FALSE(signsIn(second));
+    const Response refused = signIn("k2", "second one");
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_FALSE(isReplay(refused));
+
+    const Response third = signIn("k3", "third one");
+    changedElsewhere("third one", "third one");
+    ASSERT_FALSE(signsIn(third));
+    const Response anew = signIn("k3", "third one");
+    EXPECT_EQ(anew.status, 201);
+    EXPECT_FALSE(isReplay(anew));
+    EXPECT_TRUE(signsIn(anew));
+    const Response copy = signIn("k3", "third one");
+    EXPECT_TRUE(isReplay(copy));
+    EXPECT_EQ(copy.body, anew.body);
+}
+
+/// What the program holds in memory, as the system counts it.
+qint64 residentBytes(const Program &program)
+{
+    QFile status(QString("/proc/%1/status").arg(program.processId()));
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+TEST(Replays, AMillionKeptAnswersTakeLittleMemoryAndHoldUpTheStartLittle)
+{
+    constexpr qint64 answers = 1'000'000;
+    constexpr qint64 users = 1000; // each under its bound
+    constexpr qint64 mostBytesAnAnswer = 250;
+    constexpr qint64 longestStartMs = 2000;
+    Program program;
+    const qint64 before = residentBytes(program);
+    // As keyed saves keep them: the user, the key's digest, the request's digest and the id of the result.
+    program.backOffice().db().run(R"(
+        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1)
+        INSERT INTO kept_answers (caller, key, request_digest, status, content_type, body, result_id, size, created_at)
+        SELECT printf('%024x', i % ?), lower(hex(randomblob(32))), lower(hex(randomblob(32))), 201,
+               'application/json', '', printf('%024x', i), 190, ? FROM n)",
+                                  {answers, users, QDateTime::currentMSecsSinceEpoch()});
+
+    QElapsedTimer start;
+    start.start();
+    program.restart();
+    EXPECT_LT(start.elapsed(), longestStartMs);
+    EXPECT_LT((residentBytes(program) - before) / answers, mostBytesAnAnswer);
+}
+
 /// A keyed write as it goes over the wire.
 QByteArray keyedCanvas(const User &user, const QByteArray &key, const QByteArray &body)
 {
@@ -365,10 +530,15 @@ TEST(Replays, AfterAKillAtAnyMomentEachCopyIsReplayedOrActedOnForTheFirstTime)
     const QByteArray canvas =
         R"({"canvas": {"objects": [{"object_type": "text", "text": ")" + QByteArray(600'000, 'x') + R"("}]}})";
     std::mt19937 random(26);
+    std::vector<int> counts(rounds);
+    std::ranges::generate(counts, [&] { return 2 + int(random() % 5); });
     QList<QByteArray> keys;
+    // Every other round, the program ends by itself right after one of the writes has committed, before anything else:
+    // a moment that a kill from outside could only hit by chance.
+    int crashAfter = 0;
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::unique_ptr<QTcpSocket>> sockets;
-        const int count = 2 + int(random() % 5);
+        const int count = counts[round];
         for (int write = 0; write < count; ++write) {
             keys.append(QByteArray::number(round) + '-' + QByteArray::number(write));
             auto &socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
@@ -378,13 +548,19 @@ TEST(Replays, AfterAKillAtAnyMomentEachCopyIsReplayedOrActedOnForTheFirstTime)
             socket->write(keyedCanvas(ada, keys.last(), canvas));
             socket->flush();
         }
-        // The writes are served one after another. A moment within the one that follows the answered ones can only be
-        // picked on the real clock, since it is another process that is killed.
-        const int answered = int(random() % count);
-        for (int write = 0; write < answered; ++write)
-            sockets[write]->waitForReadyRead(-1);
-        sockets[answered]->waitForReadyRead(int(random() % longestWaitMs));
-        program.crashAndMove();
+        if (crashAfter > 0) {
+            ASSERT_TRUE(program.waitForCrash()) << "round " << round;
+        } else {
+            // The writes are served one after another. A moment within the one that follows the answered ones can
+            // only be picked on the real clock, since it is another process that is killed.
+            const int answered = int(random() % count);
+            for (int write = 0; write < answered; ++write)
+                sockets[write]->waitForReadyRead(-1);
+            sockets[answered]->waitForReadyRead(int(random() % longestWaitMs));
+        }
+        const bool last = round + 1 == rounds;
+        crashAfter = round % 2 == 0 && !last ? 1 + int(random() % counts[round + 1]) : 0;
+        program.crashAndMove(crashAfter);
     }
 
     for (const QByteArray &key : keys)

@@ -98,6 +98,8 @@ void Program::start()
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("VINDOLO_DEMO_PASSWORD", demoPassword);
+    if (m_crashAfterCommits > 0)
+        environment.insert("VINDOLO_CRASH_AFTER_COMMITS", QString::number(m_crashAfterCommits));
     m_process.setProcessEnvironment(environment);
     m_process.start(VINDOLO_SERVICE_PROGRAM,
                     QStringList{"--listen", "127.0.0.1:0", "--data", dataFolder()} + m_options);
@@ -109,7 +111,15 @@ void Program::start()
     m_origin = line.section(' ', -1);
 }
 
-void Program::crashAndMove()
+void Program::restart()
+{
+    m_process.terminate();
+    EXPECT_TRUE(m_process.waitForFinished(patienceMs));
+    EXPECT_EQ(m_process.exitCode(), 0);
+    start();
+}
+
+void Program::crashAndMove(int crashAfterCommits)
 {
     m_process.kill();
     m_process.waitForFinished(patienceMs);
@@ -117,6 +127,7 @@ void Program::crashAndMove()
     ++m_moves;
     std::filesystem::copy(old, dataFolder().toStdString(), std::filesystem::copy_options::recursive);
     std::filesystem::remove_all(old);
+    m_crashAfterCommits = crashAfterCommits;
     start();
 }
 

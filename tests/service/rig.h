@@ -56,8 +56,15 @@ public:
     explicit Program(QStringList options = {}) : m_options(std::move(options)) { start(); }
     ~Program();
 
-    /// Kills the program without warning, and starts it again on a copy of its data and another port.
-    void crashAndMove();
+    /// Kills the program without warning, unless it has ended by itself, and starts it again on a copy of its data and
+    /// another port. When `crashAfterCommits` is above 0, the new program ends as a killed one would right after that
+    /// many of its transactions have committed.
+    void crashAndMove(int crashAfterCommits = 0);
+    /// Stops the program as a user would, and starts it again on the same data.
+    void restart();
+    /// Waits until the program has ended by itself.
+    bool waitForCrash() { return m_process.waitForFinished(); }
+    qint64 processId() const { return m_process.processId(); }
 
     const QString &origin() const { return m_origin; }
     QString dataFolder() const { return m_folder.filePath(QString("data%1").arg(m_moves)); }
@@ -77,6 +84,7 @@ private:
     QStringList m_options;
     QTemporaryDir m_folder;
     int m_moves = 0;
+    int m_crashAfterCommits = 0;
     QProcess m_process;
     QString m_origin;
     QNetworkAccessManager m_network;
