@@ -1,6 +1,10 @@
 // Saving the front page and a question: what is refused, what is asked, and what survives a failure.
+#include "engine/window/window.h"
 #include "support/author.h"
 #include "support/scriptedServer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace vindolo::test {
 namespace {
@@ -96,7 +100,13 @@ TEST_F(Journey, OnTheDesktopTheMenuMarksTheScreenThatStaysAfterNo)
 TEST_P(LeavingAQuestion, TheDesktopWindowsCloseAsksBeforeItLosesUnsavedWork)
 {
     const bool asks = GetParam() == Profile::Desktop; // elsewhere the close is the system's, which asks nobody
-    const auto close = [](Author &author) { return author.engine().closeRequested.offer({}); };
+    // As the window manager closes it: true when the window stays.
+    const auto close = [](Author &author) {
+        Window window(author.engine());
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&window, &event);
+        return !event.isAccepted();
+    };
     Author ada(rig, service, GetParam());
     ada.startQuiz();
     EXPECT_FALSE(close(ada)) << "an untouched page closes at once";
