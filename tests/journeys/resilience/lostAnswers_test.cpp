@@ -296,7 +296,13 @@ const LostAnswer cases[] = {
          app.answer(app.text("ok"));
          app.await(Screen::FinalScreen);
      },
-     [](Author &app) { return mentions(app, "cleo", "My egg floats."); }},
+     [](Author &app) { return mentions(app, "cleo", "My egg floats."); }, nullptr,
+     [](Author &app) {
+         EXPECT_EQ(app.alert().message, app.text("alert_network_error"));
+         app.answer(app.text("ok"));
+         EXPECT_TRUE(app.isOn(Screen::Feedback) && app.shows("My egg floats.")) << "the text waits for another press";
+         app.snap("lostAnswer-FeedbackToTheAuthor-told");
+     }},
     {"StartARun", "POST quiz_sessions", [](Author &) {}, [](Author &app) { app.tapCard(kitchen, "play"); },
      [](Author &app) { app.await(Screen::TakerTitle); }, [](Author &app) { return runs(app, "open_sessions_count"); }},
     // The close follows the last pick, and after a lost answer the results screen offers Battle all the same.
