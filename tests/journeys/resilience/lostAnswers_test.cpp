@@ -224,6 +224,25 @@ const LostAnswer cases[] = {
          EXPECT_EQ(most, 4) << "no answer is ever there twice";
      },
      nullptr, LostAnswer::Again::Changed},
+    // Another layout for a stored question: the answers of the old one go with the save, and once.
+    {"QuestionWithAnotherLayout", "POST questions/[^/]+.json",
+     [](Author &app) {
+         app.listQuestions("A Trip Through Space").tap("question 2");
+         app.await(Screen::Create).tapKey("answers").tap("List3").answer(app.text("ok"));
+         app.writeAnswer(1, "Mars").writeAnswer(2, "Venus").writeAnswer(3, "Pluto").tap("switch 3");
+     },
+     [](Author &app) { app.tapKey("save"); },
+     [](Author &app) {
+         app.await(Screen::QuestionsIndex);
+         const QJsonArray stored = app.storedQuiz()["questions"].toArray().at(1)["answers"].toArray();
+         ASSERT_EQ(stored.size(), 3);
+         EXPECT_EQ(stored.at(2)["right"], true);
+         const std::vector<Answer> &kept = app.quiz().questions.at(1).answers;
+         ASSERT_EQ(kept.size(), 3U);
+         for (int box = 0; box < 3; ++box)
+             EXPECT_EQ(kept.at(size_t(box)).id, stored.at(box)["_id"].toString()) << "box " << box + 1;
+     },
+     nullptr, nullptr, nullptr, LostAnswer::Again::Changed},
     {"Publish", "POST quizzes/[^/]+.json", [](Author &app) { openCard(app, "A Trip Through Space"); },
      [](Author &app) { app.tapKey("click_to_unpublish").tapKey("private").wait(2s); },
      [](Author &app) {
