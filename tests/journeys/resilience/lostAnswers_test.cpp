@@ -106,6 +106,13 @@ QJsonObject ownQuiz(Author &app, const QString &title)
     return {};
 }
 
+/// From the question list, the map of the current quiz.
+Node &openMap(Author &app)
+{
+    app.tapKey("settings").tapKey(app.quiz().location ? "edit_geo_tag" : "set_geo_tag");
+    return app.find("map");
+}
+
 int questionsStored(Author &app)
 {
     return app.quiz().id.isEmpty() ? 0 : int(app.storedQuiz()["questions"].toArray().size());
@@ -243,6 +250,33 @@ const LostAnswer cases[] = {
              EXPECT_EQ(kept.at(size_t(box)).id, stored.at(box)["_id"].toString()) << "box " << box + 1;
      },
      nullptr, nullptr, nullptr, LostAnswer::Again::Changed},
+    // The map after a lost answer shows the place that the service holds, and so Save has nothing to send.
+    {"GeoTag", "PUT location.json",
+     [](Author &app) {
+         app.outside.location = LocationFix{{55.4, 10.4}, LocationFix::None};
+         app.listQuestions("A Trip Through Space");
+         app.tap(openMap(app)); // a pin where it is tapped
+     },
+     [](Author &app) { app.tapKey("save"); },
+     [](Author &app) {
+         app.await(Screen::QuestionsIndex);
+         const QJsonArray stored = app.storedQuiz()["location"].toObject()["coordinates"].toArray();
+         ASSERT_EQ(stored.size(), 2);
+         ASSERT_TRUE(app.quiz().location);
+         EXPECT_DOUBLE_EQ(app.quiz().location->latitude, stored[0].toDouble());
+         EXPECT_DOUBLE_EQ(app.quiz().location->longitude, stored[1].toDouble());
+     },
+     nullptr,
+     [](Author &app) {
+         openMap(app);
+         app.tapKey("save");
+     },
+     [](Author &app) {
+         EXPECT_EQ(app.alert().message, app.text("alert_network_error"));
+         app.answer(app.text("ok"));
+         app.await(Screen::QuestionsIndex);
+     },
+     LostAnswer::Again::Withheld},
     {"Publish", "POST quizzes/[^/]+.json", [](Author &app) { openCard(app, "A Trip Through Space"); },
      [](Author &app) { app.tapKey("click_to_unpublish").tapKey("private").wait(2s); },
      [](Author &app) {
