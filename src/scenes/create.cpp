@@ -48,6 +48,7 @@ void CreateScene::willShow()
     const auto *parameters = params<CreateParams>();
     m_questionId = parameters ? parameters->questionId : QString();
     m_hasUnsavedChanges = false;
+    m_replacesStoredAnswers = false;
     input().setMultiTouch(false);
     app.gui.setInnerStep(Step::Questions);
 
@@ -67,7 +68,7 @@ void CreateScene::willShow()
         if (!m_page->isEditing())
             m_picker.toggle();
     });
-    m_page->answers().beforeReplacing = [this](const Action &replace) { deleteAnswers(replace); };
+    m_page->answers().beforeReplacing = [this](const Action &replace) { replaceAnswers(replace); };
 }
 
 void CreateScene::didShow()
@@ -105,25 +106,16 @@ void CreateScene::didHide()
     m_logoLayer.clear();
 }
 
-void CreateScene::deleteAnswers(const Action &done)
+void CreateScene::replaceAnswers(const Action &replace)
 {
-    if (!storedQuestion())
-        return done();
-    const Handle shield = shieldTouches(ui, whileShown());
-    ui.extension.setActivityIndicator(true);
-    app.ws.startAction(whileShown());
-    app.ws.quiz.deleteAnswers(app.storage.currentQuizId, m_questionId, whileShown(), [=, this](bool isDeleted) {
-        ui.extension.setActivityIndicator(false);
-        shield.cancel();
-        Question *question = storedQuestion();
-        if (!isDeleted || !question)
-            return;
-        question->answers.clear();
-        app.storage.saveQuiz(*app.storage.currentQuizData);
+    // The stored answers stay on the web service until the question is saved, so that leaving without saving leaves
+    // the question as players know it.
+    if (storedQuestion()) {
+        m_replacesStoredAnswers = true;
         m_hasUnsavedChanges = true;
         app.gui.setButtonState(bar::save, false);
-        done();
-    });
+    }
+    replace();
 }
 
 void CreateScene::handleButton(const QString &id)
@@ -171,12 +163,15 @@ void CreateScene::save()
             ui.extension.setActivityIndicator(false);
             return shield.cancel();
         }
+        m_replacesStoredAnswers = false;
         app.storage.saveQuiz(*saved);
         app.storage.currentQuizData = saved;
         clock().after(leaveDelay, whileShown(),
                       [this] { ui.extension.gotoScene(Screen::QuestionsIndex, slideRight()); });
     };
-    ws::Synthesize(ui, app.storage, app.ws).view(*app.storage.currentQuizData, m_page->page(), whileShown(), done);
+    ws::QuestionPage page = m_page->page();
+    page.replacesStoredAnswers = m_replacesStoredAnswers;
+    ws::Synthesize(ui, app.storage, app.ws).view(*app.storage.currentQuizData, std::move(page), whileShown(), done);
 }
 
 } // namespace vindolo

@@ -27,7 +27,7 @@ private:
     /// In the current quiz; null for a new question.
     Question *storedQuestion() const;
     void showSaveState();
-    void deleteAnswers(const Action &done);
+    void replaceAnswers(const Action &replace);
     void handleButton(const QString &id);
     void validateAndSave();
     void leave(bool saves);
@@ -39,6 +39,7 @@ private:
     Ref<QuestionPageView> m_page;
     QString m_questionId;
     bool m_hasUnsavedChanges = false;
+    bool m_replacesStoredAnswers = false;
 };
 
 } // namespace vindolo

@@ -215,22 +215,38 @@ void MapScene::save()
 
     m_isSaving = true;
     ui.engine.alerts.setSystemActivityIndicator(true);
-    const auto done = [this](const std::optional<Quiz> &quiz) {
+    const QString quizId = app.storage.currentQuizData->id;
+    const auto done = [this, quizId](const std::optional<Quiz> &quiz) {
+        if (!quiz)
+            return adoptStoredPlace(quizId);
         m_isSaving = false;
         ui.engine.alerts.setSystemActivityIndicator(false);
-        if (quiz) {
-            app.storage.saveQuiz(*quiz);
-            app.storage.currentQuizData = quiz;
-        }
+        app.storage.saveQuiz(*quiz);
+        app.storage.currentQuizData = quiz;
         goBack();
     };
-    const QString quizId = app.storage.currentQuizData->id;
     app.ws.startAction(whileShown());
     if (m_marker)
         app.ws.location.put(quizId, {.latitude = m_marker->latitude, .longitude = m_marker->longitude}, whileShown(),
                             done);
     else
         app.ws.location.remove(quizId, whileShown(), done);
+}
+
+/// A save that failed may have arrived all the same, its answer lost on the way back: the place is what the web service
+/// holds, so that the map shows it next time and a Save compares with it.
+void MapScene::adoptStoredPlace(const QString &quizId)
+{
+    app.ws.quiz.lookUpQuiz(quizId, whileShown(), [this, quizId](const ws::QuizReply &reply) {
+        m_isSaving = false;
+        ui.engine.alerts.setSystemActivityIndicator(false);
+        auto &quiz = app.storage.currentQuizData;
+        if (reply.quiz && quiz && quiz->id == quizId) {
+            quiz->location = reply.quiz->location;
+            app.storage.saveQuiz(*quiz);
+        }
+        goBack();
+    });
 }
 
 void MapScene::goBack()

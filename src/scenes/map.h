@@ -45,6 +45,7 @@ private:
     void slideMap(const Motion &motion);
     void showButtons();
     void save();
+    void adoptStoredPlace(const QString &quizId);
     void goBack();
 
     Polling m_polling;

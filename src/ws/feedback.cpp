@@ -14,7 +14,7 @@ void Feedback::comment(const QString &quizId, const QuizFeedback &feedback, Owne
 {
     QJsonObject fields = toJson(feedback);
     fields.insert("rating", "null"); // the text, which is what the web service expects
-    send(quizId, fields, Report::Quiet, owner, done);
+    send(quizId, fields, Report::Standard, owner, done);
 }
 
 void Feedback::send(const QString &quizId, const QJsonObject &fields, Report report, Owner &owner, const Done &done)

@@ -14,6 +14,7 @@ public:
     /// Each rating is a press of its own, on an owner of this module's, so that it is sent although its screen is
     /// leaving: after a lost answer the same rating carries the same key again. A failure is told as usual.
     void rate(const QString &quizId, int stars, const Done &done);
+    /// A failure is told as usual, so that a user who leaves then knows that the text may not have arrived.
     void comment(const QString &quizId, const QuizFeedback &feedback, Owner &owner, const Done &done);
 
 private:

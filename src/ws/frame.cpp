@@ -90,10 +90,9 @@ void Frame::report(Report family, const HttpResponse &response, Owner &owner, co
         ui.clock.after(flaggedDelay, m_owner, leave);
         return tell(failed);
     }
-    if ((family == Report::SignInWarning && response.status > status::badRequest)
-        || (family == Report::Quiet && isUnauthorized))
+    if (family == Report::SignInWarning && response.status > status::badRequest)
         return ui.dialogs.alert("warning", "please_sign_in", m_owner, leave);
-    if (family == Report::Quiet || family == Report::Silent)
+    if (family == Report::Silent)
         return tell(failed);
     ui.dialogs.alertText("alert_error", messageFor(family, response), owner, failed);
 }

@@ -81,6 +81,8 @@ struct QuestionPage {
     AnswerLayout templateType = AnswerLayout::List2;
     StyleSheet styleSheet;
     ShowGui showGui;
+    /// Another layout was chosen for a stored question: its stored answers are deleted with the save, and only then.
+    bool replacesStoredAnswers = false;
 };
 
 } // namespace ws

@@ -85,6 +85,11 @@ void QuizRequests::getQuiz(const QString &id, Owner &owner, const QuizDone &done
     sendForQuiz(m_frame.get("quizzes/{}.json", {id}), false, owner, done);
 }
 
+void QuizRequests::lookUpQuiz(const QString &id, Owner &owner, const QuizDone &done)
+{
+    sendForQuiz(m_frame.get("quizzes/{}.json", {id}).report(Report::Silent), false, owner, done);
+}
+
 void QuizRequests::updateQuiz(const Quiz &quiz, Owner &owner, const QuizDone &done)
 {
     QJsonObject fields = toJson(quiz);

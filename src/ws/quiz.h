@@ -30,6 +30,8 @@ public:
     /// Adds the channel, the interface's language and the application to what is set in `fields`.
     void createQuiz(const Quiz &fields, Owner &owner, const Reply<Quiz> &done);
     void getQuiz(const QString &id, Owner &owner, const QuizDone &done);
+    /// The same, telling no failure: it looks again after a change whose answer was lost, which has been told.
+    void lookUpQuiz(const QString &id, Owner &owner, const QuizDone &done);
     void updateQuiz(const Quiz &quiz, Owner &owner, const QuizDone &done);
     /// Finalises the quiz with this visibility from now on. Made again after a lost answer, it is the same request as
     /// the last one, so that it carries that one's key.

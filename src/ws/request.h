@@ -12,7 +12,6 @@ enum class Report {
     Standard,      ///< 401 leads to the sign-in screen; otherwise an alert
     Flagged,       ///< the same, but a 401 calls back too
     SignInWarning, ///< any status above 400 warns and leads to the sign-in screen; otherwise an alert
-    Quiet,         ///< 401 warns and leads to the sign-in screen; otherwise nothing
     AlertOnly,
     Silent,
 };

@@ -77,6 +77,8 @@ private:
             m_question = *stored;
             if (!hasChanged())
                 return;
+            if (m_page.replacesStoredAnswers)
+                m_question.answers.clear(); // every box is stored afresh
         } else {
             return then([this] { reportAndFail(); });
         }
@@ -93,6 +95,8 @@ private:
             if (m_page.answers[box].canvas->update || box >= int(m_question.answers.size()))
                 planAnswer(box);
         }
+        if (m_page.replacesStoredAnswers)
+            then([this] { deleteStoredAnswers(); });
         then([this] { adoptAnswersOfTheLastTry(); });
         then([this] { updateQuestion(); });
         then([this] { repairDuplicates(); });
@@ -100,7 +104,8 @@ private:
 
     bool hasChanged() const
     {
-        return live().update || live().soundUpdate || m_question.templateType != m_page.templateType
+        return live().update || live().soundUpdate || m_page.replacesStoredAnswers
+               || m_question.templateType != m_page.templateType
                || std::ranges::any_of(m_page.answers, [](const AnswerBox &box) { return box.canvas->update; });
     }
 
@@ -148,6 +153,14 @@ private:
             m_question.answers.at(box).canvas = draft.record;
             next();
         });
+    }
+
+    /// The answers of the layout that was left go only now, when everything the new boxes show has been stored, so
+    /// that a question left unsaved keeps them. A try after a lost answer deletes again what the last try added.
+    void deleteStoredAnswers()
+    {
+        m_client.quiz.deleteAnswers(m_quiz.id, m_question.id, m_owner,
+                                    [self = shared_from_this(), this](bool isDeleted) { isDeleted ? next() : fail(); });
     }
 
     /// After a lost answer, the web service may hold the answers that the last try added, with the canvases that

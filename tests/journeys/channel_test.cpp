@@ -28,6 +28,20 @@ void addDrafts(LocalService &service, const QString &user, int count)
         service.ask(user, "POST", "quizzes.json", QString("{'quiz': {'title': 'Draft %1'}}").arg(number));
 }
 
+/// Any card of the list is darker than the page behind it, somewhere down the middle of the list or of a grid's
+/// columns.
+bool showsACard(const QImage &look)
+{
+    const QRgb page = look.pixel(5, look.height() / 2);
+    for (const int x : {look.width() / 4, look.width() / 2, look.width() * 3 / 4}) {
+        for (int y = look.height() / 5; y < look.height(); y += 4) {
+            if (look.pixel(x, y) != page)
+                return true;
+        }
+    }
+    return false;
+}
+
 /// What the channel screen shows, without the header and the indicator over it.
 QImage channelLook(App &app)
 {
@@ -299,15 +313,6 @@ TEST_F(Journey, TheLastCardDeletedLeavesTheListAtItsEndWithoutABlankScreen)
     addDrafts(service, "gus", 3);
     App app(rig, service, Profile::Phone, "gus");
     openChannel(app);
-    // Any card of the list is darker than the page behind it, somewhere in the middle column.
-    const auto showsACard = [&](const QImage &look) {
-        const QRgb page = look.pixel(5, look.height() / 2);
-        for (int y = look.height() / 5; y < look.height(); y += 4) {
-            if (look.pixel(look.width() / 2, y) != page)
-                return true;
-        }
-        return false;
-    };
     int blank = 0;
     const auto [still, settled] =
         stillAndSettled(app, "Draft 0", "Draft 1", [&](const QImage &look) { blank += showsACard(look) ? 0 : 1; });
@@ -320,15 +325,54 @@ TEST_F(Journey, TheLastCardDeletedLeavesTheListAtItsEndWithoutABlankScreen)
     EXPECT_EQ(list->offset(), list->endOffset()) << "the list is left at its end, not beyond it";
 }
 
-TEST_F(Journey, TheLastCardOfALongListFadesAndTheStillPictureIsTheListAsItSettles)
+/// On the phone's list and on the tablet's grid, whose last row may hold one card or two.
+struct LongList : Journey, testing::WithParamInterface<std::tuple<Profile, int>> {};
+
+TEST_P(LongList, TheLastCardOfALongListFadesAndTheStillPictureIsTheListAsItSettles)
 {
-    addDrafts(service, "gus", 8);
-    App app(rig, service, Profile::Phone, "gus");
+    const auto [profile, drafts] = GetParam();
+    addDrafts(service, "gus", drafts);
+    App app(rig, service, profile, "gus");
     openChannel(app);
     app.reach("Draft 0");
-    const auto [still, settled] = stillAndSettled(app, "Draft 0", "Draft 1");
-    EXPECT_EQ(still, settled) << "the deleted card is gone from the still, and the list stays where the still shows it";
+    const ScrollView *list = nullptr;
+    for (Node *node = &app.find("Draft 0"); node && !list; node = node->parent())
+        list = dynamic_cast<ScrollView *>(node);
+    ASSERT_TRUE(list);
+    const double lastRow = list->offset().y();
+
+    // Every frame from the press of Delete until long after the list has settled.
+    std::vector<QImage> frames;
+    app.tapCard("Draft 0", "publish").tapKey("delete_quiz").answer(app.text("delete"));
+    for (Millis waited{}; waited < 3s; waited += Clock::frame) {
+        frames.push_back(channelLook(app));
+        app.wait(Clock::frame);
+    }
+    const QImage &settled = frames.back();
+    const auto blank = std::ranges::count_if(frames, [](const QImage &look) { return !showsACard(look); });
+    EXPECT_EQ(blank, 0) << "frames without a card";
+    const auto first = std::ranges::find(frames, settled);
+    const auto unlike = std::count_if(first, frames.end(), [&](const QImage &look) { return look != settled; });
+    EXPECT_EQ(unlike, 0) << "frames, such as a fade, unlike the settled list once it has been shown, from "
+                         << (first - frames.begin()) * Clock::frame.count() << " ms";
+    EXPECT_LT(first - frames.begin(), 1500ms / Clock::frame) << "frames until the list settles";
+
+    EXPECT_TRUE(app.isUsable() && app.lacks("Draft 0") && app.shows("Draft 1"));
+    list = nullptr;
+    for (Node *node = &app.find("Draft 1"); node && !list; node = node->parent())
+        list = dynamic_cast<ScrollView *>(node);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->offset(), list->endOffset()) << "the list is left at its end";
+    EXPECT_LT(list->offset().y(), lastRow + 1000) << "near where it was, not back at the top";
+    app.snap(QString("myChannel-lastCardOf%1").arg(drafts));
 }
+
+INSTANTIATE_TEST_SUITE_P(, LongList,
+                         testing::Combine(testing::Values(Profile::Phone, Profile::Tablet), testing::Values(8, 9)),
+                         [](const auto &each) {
+                             return nameOf(std::get<0>(each.param)).toStdString() + "_"
+                                    + std::to_string(std::get<1>(each.param));
+                         });
 
 TEST_F(Journey, AQuizThatCannotBePublishedStaysADraftThroughLaterDeletions)
 {

@@ -1,6 +1,10 @@
 // Saving the front page and a question: what is refused, what is asked, and what survives a failure.
+#include "engine/window/window.h"
 #include "support/author.h"
 #include "support/scriptedServer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace vindolo::test {
 namespace {
@@ -96,7 +100,13 @@ TEST_F(Journey, OnTheDesktopTheMenuMarksTheScreenThatStaysAfterNo)
 TEST_P(LeavingAQuestion, TheDesktopWindowsCloseAsksBeforeItLosesUnsavedWork)
 {
     const bool asks = GetParam() == Profile::Desktop; // elsewhere the close is the system's, which asks nobody
-    const auto close = [](Author &author) { return author.engine().closeRequested.offer({}); };
+    // As the window manager closes it: true when the window stays.
+    const auto close = [](Author &author) {
+        Window window(author.engine());
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&window, &event);
+        return !event.isAccepted();
+    };
     Author ada(rig, service, GetParam());
     ada.startQuiz();
     EXPECT_FALSE(close(ada)) << "an untouched page closes at once";
@@ -129,27 +139,47 @@ struct SavingPages : Journey {
     QJsonArray firstAnswers() { return ada.storedQuiz()["questions"].toArray().at(0)["answers"].toArray(); }
 };
 
-TEST_F(SavingPages, AStoredQuestionKeepsItsAnswersUntilTheServiceHasDeletedThem)
+TEST_F(SavingPages, AnotherLayoutDeletesTheStoredAnswersOnlyWithTheSave)
 {
-    ada.listQuestions(space).tap("question 1");
+    const auto answersOnTheService = [this] {
+        std::vector<qsizetype> counts;
+        for (const QJsonValue question : ada.storedQuiz()["questions"].toArray())
+            counts.push_back(question["answers"].toArray().size());
+        return counts;
+    };
+    ada.listQuestions(space);
+    const std::vector<qsizetype> before = answersOnTheService();
+    ASSERT_EQ(before.at(1), 2);
+    ada.tap("question 2");
     ada.await(Screen::Create).snap("create-stored");
-    ada.tapKey("answers").tap("List2").answer(ada.text("cancel"));
-    faults.intercept(ada.engine().http, "DELETE answers", Scripted::noReply());
-    ada.tapKey("answers").tap("List2").answer(ada.text("ok"));
-    ada.acknowledge("alert_network_error");
-    EXPECT_TRUE(ada.shows("box 4"));
-    ada.tapKey("back").await(Screen::QuestionsIndex).tap("question 1");
-    EXPECT_EQ(ada.quiz().questions[0].answers.size(), 4);
-
-    ada.await(Screen::Create).tapKey("answers").tap("List2").answer(ada.text("ok"));
-    EXPECT_TRUE(ada.lacks("box 4"));
-    EXPECT_EQ(firstAnswers().size(), 0);
+    ada.tapKey("answers").tap("List3").answer(ada.text("cancel"));
+    EXPECT_TRUE(ada.shows("box 2") && ada.lacks("box 3"));
+    ada.tapKey("answers").tap("List3").answer(ada.text("ok"));
+    EXPECT_TRUE(ada.shows("box 3"));
     ada.tapKey("back");
     EXPECT_EQ(ada.alert().message, ada.text("unsaved_changes"));
-    ada.answer(ada.text("no"));
-    ada.writeAnswer(1, "Mars").writeAnswer(2, "Venus").tap("switch 1");
+    ada.answer(ada.text("yes"));
+    ada.await(Screen::QuestionsIndex);
+    EXPECT_EQ(answersOnTheService(), before) << "a question left unsaved is as players know it";
+    EXPECT_EQ(ada.quiz().questions.at(1).answers.size(), 2);
+    EXPECT_THAT(ada.sent("DELETE", "answers"), testing::IsEmpty());
+
+    ada.tap("question 2");
+    ada.await(Screen::Create).tapKey("answers").tap("List3").answer(ada.text("ok"));
+    ada.writeAnswer(1, "Mars").writeAnswer(2, "Venus").writeAnswer(3, "Pluto").tap("switch 3");
+    faults.intercept(ada.engine().http, "DELETE answers", Scripted::noReply());
+    ada.tapKey("save");
+    ada.acknowledge("alert_network_error");
+    EXPECT_TRUE(ada.isOn(Screen::Create) && ada.isUsable() && ada.shows("Pluto")) << "the new boxes wait";
+    EXPECT_EQ(answersOnTheService(), before);
+
     ada.save();
-    EXPECT_EQ(firstAnswers().size(), 2);
+    std::vector<qsizetype> after = before;
+    after[1] = 3;
+    EXPECT_EQ(answersOnTheService(), after);
+    const QJsonArray stored = ada.storedQuiz()["questions"].toArray().at(1)["answers"].toArray();
+    EXPECT_EQ(stored.at(2)["right"], true);
+    EXPECT_EQ(ada.quiz().questions.at(1).answers.size(), 3);
 }
 
 TEST_F(SavingPages, AnEditedAnswerLeavesTheOthersAndTheRightOneAlone)

@@ -118,7 +118,9 @@ TEST_F(ResultsScreen, FailedFormsKeepWhatWasTypedAndCanBeSentAgain)
     openRun(app, kitchen).tap("Feedback");
     faults.intercept(app.engine().http, "POST /feedback", Scripted::noReply());
     app.await(Screen::Feedback).fill(messageBox, "Tasty");
-    app.tapKey("send").wait(14s); // past the copies that the frame sends
+    app.tapKey("send"); // the frame sends copies first
+    EXPECT_EQ(app.alert().message, app.text("alert_network_error")) << "the failure is told";
+    app.answer(app.text("ok"));
     EXPECT_TRUE(app.isUsable() && app.shows("Tasty"));
     app.tapKey("send").answer(app.text("ok"));
     EXPECT_EQ(lastBody(app, "/feedback", "quiz_feedback")["message"], "Feedback\nTasty");

@@ -48,6 +48,28 @@ App &openNewQuestion(Author &ada)
     return ada.await(Screen::Create);
 }
 
+/// The front page of one of the user's quizzes, the way a user opens it.
+App &openStoredQuiz(App &app, const QString &title)
+{
+    return app.openMenu("my_quizzes").await(Screen::MyChannel).tapCard(title, "edit").await(Screen::New);
+}
+
+App &openStoredQuestion(App &app)
+{
+    openStoredQuiz(app, space).tapKey("questions").await(Screen::QuestionsIndex).tap("question 1");
+    return app.await(Screen::Create);
+}
+
+/// A quiz whose cover holds a text, saved and then opened again.
+App &openStoredCover(Author &ada)
+{
+    ada.startQuiz().add("add_text").type("Who is awake?");
+    ada.finishEditing().describe("Night Owls", "Up late");
+    ada.tap("tags").tap("#Animals").tap(ada.text("ok"));
+    ada.tapKey("save").await(Screen::QuestionsIndex);
+    return openStoredQuiz(ada, "Night Owls");
+}
+
 App &openSignIn(App &app)
 {
     return app.openMenu("profile").await(Screen::Profile).tapKey("sign_out").await(Screen::Login);
@@ -103,6 +125,19 @@ const std::vector<Field> fields{
          ada.add("info").tap("explanation");
      },
      "Its dust is rusty.", "Its dust is rusty."},
+    {"StoredQuestionText", [](Author &ada) { openStoredQuestion(ada).tap("Which planet is known as the Red Planet?"); },
+     "Qwerty", "Which planet is known as the Red Planet?Qwerty"},
+    {"StoredAnswerText", [](Author &ada) { openStoredQuestion(ada).tap("Earth"); }, "Qwerty", "EarthQwerty"},
+    {"StoredExplanation",
+     [](Author &ada) {
+         openStoredQuestion(ada);
+         ada.add("info").tap("explanation");
+     },
+     "Qwerty", "The dust on Mars is full of iron oxide. In other words, the whole planet is rusty.Qwerty"},
+    {"StoredTitle", [](Author &ada) { openStoredQuiz(ada, space).tap(space); }, "Qwerty", space + "Qwerty"},
+    {"StoredDescription", [](Author &ada) { openStoredCover(ada).tap("Up late"); }, "Qwerty", "Up lateQwerty"},
+    {"StoredCoverText", [](Author &ada) { openStoredCover(ada).tap("Who is awake?"); }, "Qwerty",
+     "Who is awake?Qwerty"},
     {"ImageSearch",
      [](Author &ada) {
          openNewQuestion(ada);

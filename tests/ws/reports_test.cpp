@@ -53,7 +53,7 @@ TEST_F(Reports, EachFamilyThroughEachFailure)
                               Scripted{200, "<html"},
                               Scripted::json("{'error': {}}"),
                               Scripted::json("{'_id': 'a', 'page': []}", 202)};
-    const Outcome network{"alert_network_error"}, unknown{"alert_unknown_error"}, silence;
+    const Outcome network{"alert_network_error"}, unknown{"alert_unknown_error"};
     const Outcome warning{"please_sign_in", false, true};
     const struct {
         const char *name;
@@ -69,9 +69,6 @@ TEST_F(Reports, EachFamilyThroughEachFailure)
         {"sign-in warning",
          [&](auto done) { client.stats.getSessions(owner, gotRecord(done)); },
          {network, unknown, warning, warning, unknown, unknown, network}},
-        {"quiet",
-         [&](auto done) { client.feedback.comment("q", {.message = "m"}, owner, done); },
-         {silence, silence, warning, silence, silence, silence, silence}},
         {"alert only",
          [&](auto done) { client.library.getIndex({}, owner, gotRecord(done)); },
          {network, unknown, {"401"}, {"500"}, unknown, unknown, {"202"}}},

@@ -7,7 +7,7 @@ namespace vindolo {
 namespace {
 constexpr double areaTop = 712.5;
 constexpr double areaHeight = 492.5;
-constexpr auto editDelay = 300ms; // the page slides up first
+constexpr auto editDelay = 300ms; // the page slides up before a picture's tools come
 constexpr double guideAlpha = 0.6;
 
 QRectF areaOn(const Ui &ui)
@@ -144,6 +144,9 @@ void AnswerView::editObject(CanvasElement &element)
     m_layout->setFocus(element.surface().index, element.type(), true);
     beginEditing();
     m_editor.setCanvas(element.surface());
+    // A text takes the keys from the tap, and its frame rides up with the page.
+    if (element.type() == ObjectKind::Text)
+        return m_editor.editObject(element);
     m_pendingEdit = element.after(editDelay, [this, &element] { m_editor.editObject(element); });
 }
 

@@ -172,26 +172,28 @@ void MyChannelScene::removeEntry(const QString &id)
     const auto position = std::size_t(found - m_index->page.begin());
 
     // On phones the next card glides up into the deleted one's place, where the rebuilt list will have it, but never
-    // past the list's end. The last card fades instead, while the list glides back to where its end will be without
-    // it. Tablets let the list fade out where it stands.
+    // past the list's end. The last card fades instead, on the tablet's grid too, while the list glides back to where
+    // its end will be without it: on the grid that is where it is, unless the card had its row to itself. Otherwise
+    // tablets let the list fade out where it stands, since the cards after the deleted one change columns.
     const bool isTablet = device().isTablet();
     const bool isLast = position + 1 == m_list->cards().size();
+    const bool fadesOut = isTablet && !isLast;
     const double from = m_list->offset().y();
     double target = from;
     if (!isTablet && !isLast)
         target = std::max(m_list->offsetOf(position + 1).y() + removalNudge.y(), m_list->endOffset().y());
-    else if (!isTablet && position > 0)
+    else if (isLast && position > 0)
         target = std::max(from, std::min(m_list->endOffset().y() + pitchOf(position - 1), 0.0));
     // Where the rebuilt list, one card shorter, shows what the glide has brought to the screen.
-    const double rebuilt = isTablet ? 0 : isLast ? target : target + pitchOf(position);
+    const double rebuilt = fadesOut ? 0 : isLast ? target : target + pitchOf(position);
     const Millis glide = isTablet ? tabletRemovalGlide : phoneRemovalGlide;
     m_removal = ui.extension.holdTouches();
-    if (isTablet)
+    if (fadesOut)
         m_list->fadeTo(0, glide);
     // The scene drives the glide, so that its end comes also when the list is replaced meanwhile; the card that goes
     // last fades in the same steps, and so is gone when the still picture is taken.
     Ref<Node> leaving;
-    if (!isTablet && isLast)
+    if (isLast)
         leaving = m_list->cards()[position];
     const auto step = [list = m_list, leaving, from, target](double progress) {
         if (list)
@@ -203,7 +205,7 @@ void MyChannelScene::removeEntry(const QString &id)
                           .delay = removalPause,
                           .easing = Easing::OutQuad,
                           .onStep = step,
-                          .onComplete = [this, id, rebuilt] { rebuildWithout(id, rebuilt); }});
+                          .onComplete = [this, id, rebuilt, isLast] { rebuildWithout(id, rebuilt, !isLast); }});
 }
 
 double MyChannelScene::pitchOf(std::size_t position) const
@@ -211,7 +213,7 @@ double MyChannelScene::pitchOf(std::size_t position) const
     return m_list->offsetOf(position).y() - m_list->offsetOf(position + 1).y();
 }
 
-void MyChannelScene::rebuildWithout(const QString &id, double offset)
+void MyChannelScene::rebuildWithout(const QString &id, double offset, bool fadesIn)
 {
     if (!m_index)
         return m_removal.release();
@@ -221,12 +223,13 @@ void MyChannelScene::rebuildWithout(const QString &id, double offset)
     // Quizzes of a school or a class are in the library too, so any deletion asks it to load again.
     app.storage.updateQuizIndex = true;
     buildList(offset);
-    m_list->setAlpha(0);
+    if (fadesIn)
+        m_list->setAlpha(0);
     app.storage.saveIndex(*m_index);
-    after(device().isTablet() ? tabletUnveiling : phoneUnveiling, [this] {
+    after(device().isTablet() ? tabletUnveiling : phoneUnveiling, [this, fadesIn] {
         removeSnapshot();
         m_removal.release();
-        if (m_list)
+        if (m_list && fadesIn)
             m_list->fadeTo(1, 150ms);
     });
 }

@@ -42,7 +42,8 @@ private:
     void removeEntry(const QString &id);
     /// The distance from the card at this position to the next one, as list offsets.
     double pitchOf(std::size_t position) const;
-    void rebuildWithout(const QString &id, double offset);
+    /// The rebuilt list fades in over the still picture's place, or is there at once where the still shows it.
+    void rebuildWithout(const QString &id, double offset, bool fadesIn);
     void presentPublished();
 
     Text &m_emptyText;

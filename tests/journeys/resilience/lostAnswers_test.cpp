@@ -106,6 +106,13 @@ QJsonObject ownQuiz(Author &app, const QString &title)
     return {};
 }
 
+/// From the question list, the map of the current quiz.
+Node &openMap(Author &app)
+{
+    app.tapKey("settings").tapKey(app.quiz().location ? "edit_geo_tag" : "set_geo_tag");
+    return app.find("map");
+}
+
 int questionsStored(Author &app)
 {
     return app.quiz().id.isEmpty() ? 0 : int(app.storedQuiz()["questions"].toArray().size());
@@ -224,6 +231,52 @@ const LostAnswer cases[] = {
          EXPECT_EQ(most, 4) << "no answer is ever there twice";
      },
      nullptr, LostAnswer::Again::Changed},
+    // Another layout for a stored question: the answers of the old one go with the save, and once.
+    {"QuestionWithAnotherLayout", "POST questions/[^/]+.json",
+     [](Author &app) {
+         app.listQuestions("A Trip Through Space").tap("question 2");
+         app.await(Screen::Create).tapKey("answers").tap("List3").answer(app.text("ok"));
+         app.writeAnswer(1, "Mars").writeAnswer(2, "Venus").writeAnswer(3, "Pluto").tap("switch 3");
+     },
+     [](Author &app) { app.tapKey("save"); },
+     [](Author &app) {
+         app.await(Screen::QuestionsIndex);
+         const QJsonArray stored = app.storedQuiz()["questions"].toArray().at(1)["answers"].toArray();
+         ASSERT_EQ(stored.size(), 3);
+         EXPECT_EQ(stored.at(2)["right"], true);
+         const std::vector<Answer> &kept = app.quiz().questions.at(1).answers;
+         ASSERT_EQ(kept.size(), 3U);
+         for (int box = 0; box < 3; ++box)
+             EXPECT_EQ(kept.at(size_t(box)).id, stored.at(box)["_id"].toString()) << "box " << box + 1;
+     },
+     nullptr, nullptr, nullptr, LostAnswer::Again::Changed},
+    // The map after a lost answer shows the place that the service holds, and so Save has nothing to send.
+    {"GeoTag", "PUT location.json",
+     [](Author &app) {
+         app.outside.location = LocationFix{{55.4, 10.4}, LocationFix::None};
+         app.listQuestions("A Trip Through Space");
+         app.tap(openMap(app)); // a pin where it is tapped
+     },
+     [](Author &app) { app.tapKey("save"); },
+     [](Author &app) {
+         app.await(Screen::QuestionsIndex);
+         const QJsonArray stored = app.storedQuiz()["location"].toObject()["coordinates"].toArray();
+         ASSERT_EQ(stored.size(), 2);
+         ASSERT_TRUE(app.quiz().location);
+         EXPECT_DOUBLE_EQ(app.quiz().location->latitude, stored[0].toDouble());
+         EXPECT_DOUBLE_EQ(app.quiz().location->longitude, stored[1].toDouble());
+     },
+     nullptr,
+     [](Author &app) {
+         openMap(app);
+         app.tapKey("save");
+     },
+     [](Author &app) {
+         EXPECT_EQ(app.alert().message, app.text("alert_network_error"));
+         app.answer(app.text("ok"));
+         app.await(Screen::QuestionsIndex);
+     },
+     LostAnswer::Again::Withheld},
     {"Publish", "POST quizzes/[^/]+.json", [](Author &app) { openCard(app, "A Trip Through Space"); },
      [](Author &app) { app.tapKey("click_to_unpublish").tapKey("private").wait(2s); },
      [](Author &app) {
@@ -296,7 +349,13 @@ const LostAnswer cases[] = {
          app.answer(app.text("ok"));
          app.await(Screen::FinalScreen);
      },
-     [](Author &app) { return mentions(app, "cleo", "My egg floats."); }},
+     [](Author &app) { return mentions(app, "cleo", "My egg floats."); }, nullptr,
+     [](Author &app) {
+         EXPECT_EQ(app.alert().message, app.text("alert_network_error"));
+         app.answer(app.text("ok"));
+         EXPECT_TRUE(app.isOn(Screen::Feedback) && app.shows("My egg floats.")) << "the text waits for another press";
+         app.snap("lostAnswer-FeedbackToTheAuthor-told");
+     }},
     {"StartARun", "POST quiz_sessions", [](Author &) {}, [](Author &app) { app.tapCard(kitchen, "play"); },
      [](Author &app) { app.await(Screen::TakerTitle); }, [](Author &app) { return runs(app, "open_sessions_count"); }},
     // The close follows the last pick, and after a lost answer the results screen offers Battle all the same.
