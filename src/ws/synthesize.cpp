@@ -77,8 +77,8 @@ private:
             m_question = *stored;
             if (!hasChanged())
                 return;
-            if (m_page.replacesStoredAnswers)
-                m_question.answers.clear(); // every box is stored afresh
+            if (m_page.replacesStoredAnswers) // every box is stored afresh, and the old answers go with the update
+                m_replaced = std::exchange(m_question.answers, {});
         } else {
             return then([this] { reportAndFail(); });
         }
@@ -95,8 +95,6 @@ private:
             if (m_page.answers[box].canvas->update || box >= int(m_question.answers.size()))
                 planAnswer(box);
         }
-        if (m_page.replacesStoredAnswers)
-            then([this] { deleteStoredAnswers(); });
         then([this] { adoptAnswersOfTheLastTry(); });
         then([this] { updateQuestion(); });
         then([this] { repairDuplicates(); });
@@ -155,14 +153,6 @@ private:
         });
     }
 
-    /// The answers of the layout that was left go only now, when everything the new boxes show has been stored, so
-    /// that a question left unsaved keeps them. A try after a lost answer deletes again what the last try added.
-    void deleteStoredAnswers()
-    {
-        m_client.quiz.deleteAnswers(m_quiz.id, m_question.id, m_owner,
-                                    [self = shared_from_this(), this](bool isDeleted) { isDeleted ? next() : fail(); });
-    }
-
     /// After a lost answer, the web service may hold the answers that the last try added, with the canvases that
     /// this one has updated: they are changed again rather than added a second time.
     void adoptAnswersOfTheLastTry()
@@ -200,7 +190,14 @@ private:
             m_question.explanationLinkUrl = info->linkUrl;
         }
         showFinalizing();
-        send(m_question);
+        // The answers of the layout that was left are deleted by the update that stores the new ones, in the one
+        // transaction of the question's save, so that a question left unsaved, or a save that fails, keeps them.
+        Question sent = m_question;
+        for (Answer replaced : m_replaced) {
+            replaced.destroy = true;
+            sent.answers.insert(sent.answers.begin(), std::move(replaced));
+        }
+        send(sent);
     }
 
     void send(const Question &question)
@@ -260,6 +257,7 @@ private:
 
     QuestionPage m_page;
     Question m_question;
+    std::vector<Answer> m_replaced; ///< the stored answers of a layout that was left
     Question m_reply;
     Draft m_canvas;
     std::deque<Draft> m_answers;

@@ -167,11 +167,12 @@ TEST_F(SavingPages, AnotherLayoutDeletesTheStoredAnswersOnlyWithTheSave)
     ada.tap("question 2");
     ada.await(Screen::Create).tapKey("answers").tap("List3").answer(ada.text("ok"));
     ada.writeAnswer(1, "Mars").writeAnswer(2, "Venus").writeAnswer(3, "Pluto").tap("switch 3");
-    faults.intercept(ada.engine().http, "DELETE answers", Scripted::noReply());
+    faults.intercept(ada.engine().http, "POST questions/", Scripted::noReply());
     ada.tapKey("save");
     ada.acknowledge("alert_network_error");
     EXPECT_TRUE(ada.isOn(Screen::Create) && ada.isUsable() && ada.shows("Pluto")) << "the new boxes wait";
-    EXPECT_EQ(answersOnTheService(), before);
+    EXPECT_EQ(answersOnTheService(), before) << "the old answers go with the update that stores the new ones";
+    EXPECT_THAT(ada.sent("DELETE", "answers"), testing::IsEmpty());
 
     ada.save();
     std::vector<qsizetype> after = before;
