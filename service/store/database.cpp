@@ -110,19 +110,8 @@ int Database::run(const QString &sql, const Bindings &values)
 
 QList<Row> Database::rows(const QString &sql, const Bindings &values)
 {
-    sqlite3_stmt *statement = prepared(sql);
-    const auto reset = qScopeGuard([statement] {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    });
-    for (int index = 0; index < values.size(); ++index)
-        check(bind(statement, index + 1, values[index]));
-
     QList<Row> found;
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
-        found.append(currentRow(statement));
-    check(result);
+    scan(sql, values, [&found](const Columns &columns) { found.append(currentRow(columns.statement)); });
     return found;
 }
 
