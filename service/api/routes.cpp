@@ -140,6 +140,17 @@ void serveHashingAside(Service &service, const Route &route, const Request &requ
     }
 }
 
+/// Each route takes a body of a form's size (the application sends one even with a check of whether a name is free),
+/// from anyone for a route open to all and otherwise only from a signed-in user, who is known before any of the body
+/// is read.
+Intake intakeOf(Service &service, const Route &route)
+{
+    Intake intake = Intake::form();
+    if (route.access == Access::SignedIn)
+        intake.admit = [&service](const Request &head) { Call(service, head).user(); };
+    return intake;
+}
+
 } // namespace
 
 void mount(Service &service)
@@ -147,23 +158,27 @@ void mount(Service &service)
     for (const Route &route : routes) {
         const QString path = QString(apiPrefix) + route.path;
         if (!route.checksPassword) {
-            service.router().addDeferred(route.method, path,
-                                         [&service, &route](const Request &request, const Responder &responder) {
-                                             serveHashingAside(service, route, request, responder);
-                                         });
+            service.router().addDeferred(
+                route.method, path,
+                [&service, &route](const Request &request, const Responder &responder) {
+                    serveHashingAside(service, route, request, responder);
+                },
+                intakeOf(service, route));
             continue;
         }
         // A copy of a sign-in that was answered gets that answer again without a second check of the password, which
         // may have been changed in the meantime by the request that followed the sign-in.
         service.router().addDeferred(
-            route.method, path, [&service, &route](const Request &request, const Responder &responder) {
+            route.method, path,
+            [&service, &route](const Request &request, const Responder &responder) {
                 Call call(service, request);
                 if (auto kept = keptAnswer(call, request, {}))
                     return responder.send(*kept);
                 users::checkPassword(service, request, responder, [&service, &route, request, responder] {
                     answerSafely(responder, [&] { responder.send(serve(service, route, request)); });
                 });
-            });
+            },
+            intakeOf(service, route));
     }
 }
 
