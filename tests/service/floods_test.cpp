@@ -129,5 +129,15 @@ TEST(Floods, IdleConnectionsAndADribblerFromOneAddressLeaveRoomForOthers)
     }
 }
 
+TEST(Floods, TheServiceListensOnEveryAddressOfBothKinds)
+{
+    Program program({"--listen", "[::]:0"});
+    const quint16 port = QUrl(program.origin()).port();
+    for (const char *host : {"127.0.0.1", "[::1]"}) {
+        const Reply reply = program.fetch("GET", QString("http://%1:%2/api/v1/categories.json").arg(host).arg(port));
+        EXPECT_EQ(reply.status, 200) << host;
+    }
+}
+
 } // namespace
 } // namespace vindolo::service::test
