@@ -82,7 +82,8 @@ struct Client {
     explicit Client(const Server &server, const QString &from = "127.0.0.1")
     {
         socket->bind(QHostAddress(from));
-        socket->connectToHost(QHostAddress::LocalHost, QUrl(server.origin()).port());
+        const QHostAddress to(from.contains(':') ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost);
+        socket->connectToHost(to, QUrl(server.origin()).port());
         EXPECT_TRUE(eventually([&] { return socket->state() == QAbstractSocket::ConnectedState; }));
     }
 
@@ -226,6 +227,19 @@ TEST(Http, WhenConnectionsAreFullTheIdleOnesGoFirst)
     Client refused(server, "127.0.0.5");
     EXPECT_TRUE(refused.closes());
     EXPECT_TRUE(poll.isOpen() && arriving.isOpen() && other.isOpen() && elsewhere.isOpen());
+}
+
+TEST(Http, OnEveryAddressAnIPv4CallerCountsByItsAddressAndAnIPv6OneByItsNetwork)
+{
+    Routes routes;
+    const Server server(routes.router, QHostAddress::Any, 0, {.connectionsPerCaller = 1});
+    Client first(server, "127.0.0.2");
+    Client second(server, "127.0.0.3");
+    Client ipv6(server, "::1");
+    wait(50ms);
+    Client sameNetwork(server, "::1");
+    EXPECT_TRUE(ipv6.closes());
+    EXPECT_TRUE(first.isOpen() && second.isOpen() && sameNetwork.isOpen());
 }
 
 TEST(Http, ConnectionsAndTheFilesTheyWriteStayBelowTheLimitOfOpenFiles)
