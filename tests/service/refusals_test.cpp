@@ -148,6 +148,11 @@ TEST(Refusals, HostileBytesGetAnAnswer)
         {404, "GET /stylesheets/%2Fetc/passwd HTTP/1.1"},
         {403, "PUT /uploads/guess HTTP/1.1"},
         {413, "PUT /uploads/guess HTTP/1.1\r\nContent-Length: 99999999999"},
+        // A body is judged by its head: these are answered before any of it is sent.
+        {403, "PUT /uploads/guess HTTP/1.1\r\nContent-Length: 30000000"},
+        {401, "POST /api/v1/quizzes HTTP/1.1\r\nContent-Length: 500000"},
+        {404, "POST /api/v1/nowhere HTTP/1.1\r\nContent-Length: 1000"},
+        {413, "PUT /api/v1/quizzes/x/location HTTP/1.1\r\nContent-Length: 2000000"},
         {400, "POST /api/v1/quizzes HTTP/1.1\r\nContent-Length: -1"},
         {400, "POST /api/v1/quizzes HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2"},
         {411, "POST /api/v1/quizzes HTTP/1.1\r\nTransfer-Encoding: chunked"},
