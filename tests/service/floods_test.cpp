@@ -109,7 +109,8 @@ TEST(Floods, UploadsHeldOpenAreWrittenToDiskOrRefusedBeforeTheirBody)
 
 TEST(Floods, IdleConnectionsAndADribblerFromOneAddressLeaveRoomForOthers)
 {
-    raiseFileLimit(); // for the test's own sockets
+    if (raiseFileLimit() < 1500) // for the test's own sockets
+        GTEST_SKIP() << "this process may not open enough files";
     Program program({"--demo"}, 1024);
     std::vector<std::unique_ptr<QTcpSocket>> idle;
     for (int i = 0; i < 1100; ++i) {
