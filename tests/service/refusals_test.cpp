@@ -156,6 +156,7 @@ TEST(Refusals, ATextThatNobodyTypesIsRefusedNamingItsField)
         {"users/current.json", "{'user': {'language_code': '" + repeated("x", 36) + "'}}", "language_code"},
         {"users/current.json", "{'user': {'username': 'ada\\u0000'}}", "username"},
         {"users/current.json", "{'user': {'avatar_uri': 'https://a.example/\\n.png'}}", "avatar_uri"},
+        {"users/device_token/a%00b.json", "{'device_type': 'desktop'}", "token"},
         {"quizzes.json", "{'quiz': {'title': 'Bell\\u0007" + repeated("\\u0000", 5'000) + "'}}", "title"},
         {"quizzes.json", "{'quiz': {'title': 'Two\\nlines'}}", "title"},
         {"quizzes.json", "{'quiz': {'description': 'Tab\\tand line\\n but a bell\\u0007'}}", "description"},
