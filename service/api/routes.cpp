@@ -140,14 +140,16 @@ void serveHashingAside(Service &service, const Route &route, const Request &requ
     }
 }
 
-/// Each route takes a body of a form's size (the application sends one even with a check of whether a name is free),
-/// from anyone for a route open to all and otherwise only from a signed-in user, who is known before any of the body
-/// is read.
+/// Each route takes a body (the application sends one even with a check of whether a name is free): of a form's size
+/// from a signed-in user, who is known before any of the body is read, and of a small one from anyone on a route open
+/// to all, which needs no more for a sign-in or a sign-up.
 Intake intakeOf(Service &service, const Route &route)
 {
+    constexpr qsizetype anyonesSize = 64 * 1024;
+    if (route.access == Access::Anyone)
+        return {anyonesSize};
     Intake intake = Intake::form();
-    if (route.access == Access::SignedIn)
-        intake.admit = [&service](const Request &head) { Call(service, head).user(); };
+    intake.admit = [&service](const Request &head) { Call(service, head).user(); };
     return intake;
 }
 

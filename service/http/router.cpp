@@ -64,8 +64,8 @@ const Intake &Router::intake(Request head) const
     if (route.intake.maxSize == 0)
         throw Refusal(413, "This address takes no body.");
     if (size > route.intake.maxSize)
-        throw Refusal(413, QString("The body is too large: this address takes at most %1 MiB.")
-                               .arg(route.intake.maxSize / (1024 * 1024)));
+        throw Refusal(
+            413, QString("The body is too large: this address takes at most %1 KiB.").arg(route.intake.maxSize / 1024));
     if (route.intake.admit)
         route.intake.admit(head);
     return route.intake;

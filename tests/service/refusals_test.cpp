@@ -200,6 +200,7 @@ TEST(Refusals, HostileBytesGetAnAnswer)
         {401, "POST /api/v1/quizzes HTTP/1.1\r\nContent-Length: 500000"},
         {404, "POST /api/v1/nowhere HTTP/1.1\r\nContent-Length: 1000"},
         {413, "PUT /api/v1/quizzes/x/location HTTP/1.1\r\nContent-Length: 2000000"},
+        {413, "POST /api/v1/users/sign_up HTTP/1.1\r\nContent-Length: 100000"},
         {400, "POST /api/v1/quizzes HTTP/1.1\r\nContent-Length: -1"},
         {400, "POST /api/v1/quizzes HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2"},
         {411, "POST /api/v1/quizzes HTTP/1.1\r\nTransfer-Encoding: chunked"},
