@@ -23,7 +23,8 @@ namespace {
 
 constexpr auto drainTime = 10s; // a refused client may finish sending, or it would never read why it was refused
 constexpr qint64 readBufferSize = 64 * 1024;
-constexpr qint64 keptFiles = 100; // for the store, its journal, the files served and the workers
+constexpr qint64 slowHeadMs = 1000; // a head takes a few milliseconds
+constexpr qint64 keptFiles = 100;   // for the store, its journal, the files served and the workers
 
 class Connection;
 
@@ -71,8 +72,16 @@ public:
     ~Connection() override { m_pool.forget(this); }
 
     const QString &network() const { return m_network; }
-    bool isIdle() const { return m_stage == Stage::Idle; }
-    qint64 idleFor() const { return m_idleSince.elapsed(); }
+    /// How readily the connection makes room: 2 while it is idle, 1 while a head has been arriving for longer than any
+    /// client but a dribbling one takes, 0 otherwise; and for how long it has been so.
+    std::pair<int, qint64> spareness() const
+    {
+        if (m_stage == Stage::Idle)
+            return {2, m_since.elapsed()};
+        if (m_stage == Stage::Head && m_since.elapsed() >= slowHeadMs)
+            return {1, m_since.elapsed()};
+        return {0, 0};
+    }
 
     void close()
     {
@@ -130,6 +139,7 @@ private:
             if (m_reader.buffered() == 0)
                 return false;
             m_stage = Stage::Head;
+            m_since.start();
             m_deadline.start(m_pool.limits.headTime);
         }
         m_request = m_reader.head();
@@ -202,7 +212,7 @@ private:
     void becomeIdle()
     {
         m_stage = Stage::Idle;
-        m_idleSince.start();
+        m_since.start();
         m_deadline.start(m_pool.limits.idleTime);
     }
 
@@ -216,7 +226,7 @@ private:
     std::optional<Request> m_request; ///< whose head has come, while its body arrives
     Stage m_stage = Stage::Idle;
     QTimer m_deadline;
-    QElapsedTimer m_idleSince;
+    QElapsedTimer m_since; ///< when the connection became idle, or its head began to arrive
     QElapsedTimer m_bodyStarted;
     qint64 m_bodyTaken = 0;
     quint64 m_received = 0;
@@ -252,15 +262,17 @@ void ConnectionPool::forget(Connection *connection)
         m_byNetwork.remove(connection->network());
 }
 
-/// The idle connection of the network, or else of the caller who holds most, that has waited longest.
+/// Of the network's connections, or else of those of the caller who holds most, the idle one that has waited longest;
+/// failing that, the one whose head has been arriving longest, once that is slow.
 Connection *ConnectionPool::idlest(const QString &network) const
 {
     Connection *found = nullptr;
     const auto rank = [this](const Connection *each) {
-        return std::pair(m_byNetwork.value(each->network()), each->idleFor());
+        const auto [spareness, time] = each->spareness();
+        return std::tuple(spareness, m_byNetwork.value(each->network()), time);
     };
     for (Connection *each : m_open) {
-        if (!each->isIdle() || (!network.isEmpty() && each->network() != network))
+        if (each->spareness().first == 0 || (!network.isEmpty() && each->network() != network))
             continue;
         if (!found || rank(each) > rank(found))
             found = each;

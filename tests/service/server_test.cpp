@@ -227,6 +227,12 @@ TEST(Http, WhenConnectionsAreFullTheIdleOnesGoFirst)
     Client refused(server, "127.0.0.5");
     EXPECT_TRUE(refused.closes());
     EXPECT_TRUE(poll.isOpen() && arriving.isOpen() && other.isOpen() && elsewhere.isOpen());
+
+    // Once a head has taken longer than any but a dribbling client takes, it makes room.
+    wait(1100ms);
+    Client late(server, "127.0.0.5");
+    EXPECT_TRUE(arriving.closes());
+    EXPECT_TRUE(late.isOpen() && poll.isOpen() && other.isOpen() && elsewhere.isOpen());
 }
 
 TEST(Http, OnEveryAddressAnIPv4CallerCountsByItsAddressAndAnIPv6OneByItsNetwork)
