@@ -34,7 +34,7 @@ class Connection;
 class ConnectionPool {
 public:
     ConnectionPool(const Router &router, const ServerLimits &limits)
-        : router(router), limits(limits), bodyFiles(std::make_shared<int>(0))
+        : router(router), limits(limits), m_bodyFiles(std::make_shared<int>(0))
     {}
 
     /// Takes a new connection, making room for it by closing an idle one, or refuses it when there is none.
@@ -51,7 +51,7 @@ private:
 
     std::vector<Connection *> m_open;
     QHash<QString, int> m_byNetwork;
-    std::shared_ptr<int> bodyFiles;
+    std::shared_ptr<int> m_bodyFiles; // shared with the files, which may outlive the pool
 };
 
 namespace {
@@ -282,14 +282,14 @@ Connection *ConnectionPool::idlest(const QString &network) const
 
 std::shared_ptr<QTemporaryFile> ConnectionPool::bodyFile(const QString &folder)
 {
-    if (*bodyFiles >= limits.bodyFiles)
+    if (*m_bodyFiles >= limits.bodyFiles)
         throw Refusal(503, "Too many files are arriving at once. Please try again in a minute.", 60'000);
     // Named so that no address serves it, and so that the service clears what a crash left behind.
     auto file = std::make_unique<QTemporaryFile>(folder + "/arriving-XXXXXX.part");
     if (!file->open())
         throw std::runtime_error("cannot store a body: " + file->errorString().toStdString());
-    ++*bodyFiles;
-    return {file.release(), [count = bodyFiles](QTemporaryFile *done) {
+    ++*m_bodyFiles;
+    return {file.release(), [count = m_bodyFiles](QTemporaryFile *done) {
                 --*count;
                 delete done;
             }};
