@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
         std::optional<demo::Demo> demo;
         if (options.demo)
             demo.emplace(service, options.demoPassword);
-        const Server server(service.router(), options.host, options.port);
+        const Server server(service.router(), options.host, options.port, ServerLimits::forFileLimit(raiseFileLimit()));
         std::cout << "listening on " << server.origin().toStdString() << std::endl;
         return QCoreApplication::exec();
     } catch (const std::exception &failure) {

@@ -17,6 +17,9 @@ void readAddress(const QString &address, Options &options)
 {
     const QUrl url("http://" + address, QUrl::StrictMode);
     options.host = url.host() == "localhost" ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(url.host());
+    // "::" is every address, IPv4 ones included, which then reach us as "::ffff:a.b.c.d".
+    if (options.host == QHostAddress::AnyIPv6)
+        options.host = QHostAddress::Any;
     if (options.host.isNull() || url.port() < 0 || !url.path().isEmpty())
         throw std::runtime_error("--listen takes HOST:PORT, such as " + std::string(defaultAddress));
     options.port = quint16(url.port());

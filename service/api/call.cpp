@@ -1,7 +1,7 @@
 #include "api/call.h"
 
 #include "core/addresses.h"
-#include "http/wire.h"
+#include "http/router.h"
 
 #include <QJsonDocument>
 
@@ -22,7 +22,7 @@ qint64 pageSize(const Call &call, const QString &key)
 Call::Call(Service &service, const Request &request, std::optional<HashedPassword> hashed)
     : m_service(service), m_request(request), m_now(service.clock().now()), m_hashed(std::move(hashed))
 {
-    if (request.body.size() > RequestReader::maxBodySize)
+    if (request.body.size() > Intake::formSize)
         throw Refusal(413, "The body is too large.");
 }
 

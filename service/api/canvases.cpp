@@ -15,11 +15,13 @@ QJsonArray checkedPreviews(const Fields &canvas)
     return previews;
 }
 
-/// Objects are the editor's business and are kept as sent, except that a recording learns where its MP3 is.
+/// Objects are the editor's business and are kept as sent, except that a recording learns where its MP3 is. Their
+/// text is checked as every text is.
 QJsonArray completedObjects(Call &call, const Fields &canvas)
 {
     QJsonArray objects;
     for (const Fields &sent : canvas.records("objects")) {
+        sent.optionalText("content");
         QJsonObject object = sent.json();
         const QString resource = sent.optional("resource_url", Type::Address).value_or("").toString();
         if (sent.text("object_type").contains("audio", Qt::CaseInsensitive)) {

@@ -1,16 +1,75 @@
 #include "api/fields.h"
 
-#include "http/message.h"
+#include "http/router.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vindolo::service::api {
 namespace {
 
-constexpr qsizetype maxTextLength = 10'000;
 constexpr double largestNumber = 9e15; // whole numbers are exact up to here
+
+/// Which characters below U+0020 a text may hold.
+enum class Lines {
+    One,     ///< none
+    Several, ///< line breaks and tabs
+    Any,     ///< any, for a password, which is never stored as it is sent
+};
+
+/// The longest text that each member may be, in UTF-16 code units, well above what anyone types into the application.
+struct TextBound {
+    const char *name;
+    qsizetype maxLength;
+    Lines lines = Lines::One;
+};
+
+constexpr TextBound textBounds[] = {
+    {"username", 100},
+    {"email", 254},
+    {"password", 10'000, Lines::Any},
+    {"display_name", 200},
+    {"name", 200}, // the display name, as a social sign-in sends it
+    {"first_name", 200},
+    {"last_name", 200},
+    {"phone_number", 50},
+    {"language_code", 35},
+    {"title", 500},
+    {"description", 10'000, Lines::Several},
+    {"tags", 100},
+    {"message", 10'000, Lines::Several},
+    {"push_message", 1'000, Lines::Several},
+    {"flagged_reason", 1'000, Lines::Several},
+    {"explanation", 10'000, Lines::Several},
+    {"explanation_link_title", 500},
+    {"explanation_link_url", 10'000},
+    {"content", 10'000, Lines::Several}, // of a text on a canvas
+};
+
+/// Ids, kinds, versions and the like.
+constexpr TextBound otherText{"", 1'000};
+
+const TextBound &boundOf(QLatin1String name)
+{
+    for (const TextBound &bound : textBounds) {
+        if (name == QLatin1String(bound.name))
+            return bound;
+    }
+    return otherText;
+}
+
+bool holdsOnly(const QString &text, Lines lines)
+{
+    if (lines == Lines::Any)
+        return true;
+    return std::ranges::none_of(text, [lines](QChar each) {
+        const char16_t code = each.unicode();
+        const bool isControl = code < 0x20 || (code >= 0x7f && code < 0xa0);
+        return isControl && !(lines == Lines::Several && (code == '\n' || code == '\r' || code == '\t'));
+    });
+}
 
 bool isAddress(const QString &text)
 {
@@ -21,7 +80,7 @@ bool isAddress(const QString &text)
 bool fits(const QJsonValue &value, Type type)
 {
     switch (type) {
-    case Type::Text: return value.isString() && value.toString().size() <= maxTextLength;
+    case Type::Text: return value.isString();
     case Type::Address: return value.isString() && isAddress(value.toString());
     case Type::Integer: return fits(value, Type::Number) && double(value.toInteger()) == value.toDouble();
     case Type::Number: return value.isDouble() && std::abs(value.toDouble()) <= largestNumber;
@@ -35,7 +94,7 @@ bool fits(const QJsonValue &value, Type type)
 QString describe(Type type)
 {
     switch (type) {
-    case Type::Text: return QString("a text of at most %1 characters").arg(maxTextLength);
+    case Type::Text: return "a text";
     case Type::Address: return "a web address";
     case Type::Integer: return "a whole number";
     case Type::Number: return "a number";
@@ -53,6 +112,21 @@ Refusal mustBe(const char *name, const QString &what)
 
 } // namespace
 
+void checkText(const char *name, const QString &text, bool isAddress)
+{
+    // An address may be a picture in a "data:" address, which only the body's size bounds.
+    const TextBound &bound = isAddress ? TextBound{name, Intake::formSize} : boundOf(QLatin1String(name));
+    const auto refuse = [name](const QString &what) {
+        return Refusal(422, QString("\"%1\" must %2.").arg(QLatin1String(name), what));
+    };
+    if (text.size() > bound.maxLength)
+        throw refuse(QString("be at most %1 characters long").arg(bound.maxLength));
+    if (!holdsOnly(text, bound.lines)) {
+        throw refuse(bound.lines == Lines::Several ? "hold no control characters but line breaks and tabs"
+                                                   : "be one line without control characters");
+    }
+}
+
 std::optional<QJsonValue> Fields::optional(const char *name, Type type) const
 {
     const QJsonValue value = m_members.value(QLatin1String(name));
@@ -60,6 +134,8 @@ std::optional<QJsonValue> Fields::optional(const char *name, Type type) const
         return std::nullopt;
     if (!fits(value, type))
         throw mustBe(name, describe(type));
+    if (type == Type::Text || type == Type::Address)
+        checkText(name, value.toString(), type == Type::Address);
     return value;
 }
 
@@ -119,6 +195,8 @@ QJsonArray Fields::entries(const char *name, Type type) const
     for (const QJsonValue entry : list) {
         if (!fits(entry, type))
             throw mustBe(name, "a list in which each entry is " + describe(type));
+        if (type == Type::Text)
+            checkText(name, entry.toString());
     }
     return list;
 }

@@ -1,5 +1,5 @@
 // Reads the members of a request body by type. A member of the wrong type refuses the request; unknown ones are
-// ignored, since clients send whole records back.
+// ignored, since clients send whole records back. Each text has a maximum length and refuses control characters.
 #pragma once
 
 #include <QJsonArray>
@@ -12,6 +12,10 @@
 namespace vindolo::service::api {
 
 enum class Type { Text, Address, Integer, Number, Flag, List, Record };
+
+/// Refuses with 422 a text that is longer than the member's bound, or that holds control characters (line breaks and
+/// tabs are allowed in texts of several lines). Every text read from a body passes here, against one table of bounds.
+void checkText(const char *name, const QString &text, bool isAddress = false);
 
 /// A member that is stored in the column of the same name.
 struct Field {

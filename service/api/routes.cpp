@@ -148,6 +148,19 @@ void serveHashingAside(Service &service, const Route &route, const Request &requ
     }
 }
 
+/// Each route takes a body (the application sends one even with a check of whether a name is free): of a form's size
+/// from a signed-in user, who is known before any of the body is read, and of a small one from anyone on a route open
+/// to all, which needs no more for a sign-in or a sign-up.
+Intake intakeOf(Service &service, const Route &route)
+{
+    constexpr qsizetype anyonesSize = 64 * 1024;
+    if (route.access == Access::Anyone)
+        return {anyonesSize};
+    Intake intake = Intake::form();
+    intake.admit = [&service](const Request &head) { Call(service, head).user(); };
+    return intake;
+}
+
 } // namespace
 
 void mount(Service &service)
@@ -155,24 +168,28 @@ void mount(Service &service)
     for (const Route &route : routes) {
         const QString path = QString(apiPrefix) + route.path;
         if (!route.checksPassword) {
-            service.router().addDeferred(route.method, path,
-                                         [&service, &route](const Request &request, const Responder &responder) {
-                                             serveHashingAside(service, route, request, responder);
-                                         });
+            service.router().addDeferred(
+                route.method, path,
+                [&service, &route](const Request &request, const Responder &responder) {
+                    serveHashingAside(service, route, request, responder);
+                },
+                intakeOf(service, route));
             continue;
         }
         // A copy of a sign-in that was answered gets that answer again without a second check of the password, which
         // may have been changed in the meantime by the request that followed the sign-in, with the token that the
         // sign-in gave. Once that token has ended, the copy gets what a sign-in with its password gets now.
         service.router().addDeferred(
-            route.method, path, [&service, &route](const Request &request, const Responder &responder) {
+            route.method, path,
+            [&service, &route](const Request &request, const Responder &responder) {
                 Call call(service, request);
                 if (auto kept = keptAnswer(call, request, callerOf({}, request.peer), stillSignsIn))
                     return responder.send(*kept);
                 users::checkPassword(service, request, responder, [&service, &route, request, responder] {
                     answerSafely(responder, [&] { responder.send(serve(service, route, request)); });
                 });
-            });
+            },
+            intakeOf(service, route));
     }
 }
 

@@ -192,6 +192,7 @@ QJsonValue registerDevice(Call &call)
 {
     const Fields device = call.body();
     const QString token = call.param("token");
+    checkText("token", token);
     // A device stays with whoever signed in on it last.
     call.db().run("DELETE FROM devices WHERE token = ?", {token});
     if (device.optional("allow_push", Type::Flag).value_or(true).toBool()) {

@@ -6,11 +6,13 @@
 
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 
 namespace vindolo::service {
 namespace {
 
 constexpr qint64 slotLifeMs = 60 * 60 * 1000;
+constexpr qsizetype maxUploadSize = 32 * 1024 * 1024;
 constexpr auto uploadPrefix = "/uploads/";
 constexpr auto originalPrefix = "/media/own/";
 constexpr auto convertedPrefix = "/media/converted/";
@@ -43,6 +45,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
         throw std::runtime_error("cannot store an upload: " + file.errorString().toStdString());
 }
 
+/// Gives a file that arrived its name, and keeps it past the request.
+void keepFile(QTemporaryFile &arrived, const QString &path)
+{
+    QFile::remove(path);
+    if (!arrived.rename(path))
+        throw std::runtime_error("cannot store an upload: " + arrived.errorString().toStdString());
+    arrived.setAutoRemove(false);
+}
+
 Response serve(const QDir &folder, const QString &name)
 {
     static const QRegularExpression ours(R"(\A[0-9a-f_]+\.\w{3}\z)");
@@ -61,14 +72,24 @@ Media::Media(Database &db, const Clock &clock, const QString &folder)
 {
     if (!m_originals.mkpath(".") || !m_converted.mkpath("."))
         throw std::runtime_error("cannot create " + folder.toStdString());
+    // What was still arriving when the service last stopped.
+    for (const QString &part : m_originals.entryList({"*.part"}, QDir::Files))
+        m_originals.remove(part);
 }
 
 void Media::mount(Router &router)
 {
-    router.add("PUT", QString(uploadPrefix) + ":slot", [this](const Request &request) {
-        receive(request.params["slot"], request.body);
-        return Response::json(QJsonObject{{"success", true}});
-    });
+    // A file goes to disk as it arrives, and only through a slot that is open.
+    const Intake upload{.maxSize = maxUploadSize,
+                        .admit = [this](const Request &head) { slotUpload(head.params["slot"]); },
+                        .folder = m_originals.path()};
+    router.add(
+        "PUT", QString(uploadPrefix) + ":slot",
+        [this](const Request &request) {
+            receive(request.params["slot"], request);
+            return Response::json(QJsonObject{{"success", true}});
+        },
+        upload);
     router.add("GET", QString(originalPrefix) + ":name",
                [this](const Request &request) { return serve(m_originals, request.params["name"]); });
     router.add("GET", QString(convertedPrefix) + ":name",
@@ -107,23 +128,31 @@ QStringList Media::release(const QString &quizId)
     return files;
 }
 
-void Media::receive(const QString &slot, const QByteArray &bytes)
+QString Media::slotUpload(const QString &slot) const
 {
     const auto upload = m_db.row("SELECT name FROM uploads WHERE slot_digest = ? AND expires_at > ?",
                                  {secrets::digest(slot), m_clock.now()});
     if (!upload)
         throw Refusal::forbidden("This upload address is unknown, used or expired.");
-    if (bytes.isEmpty())
+    return upload->text("name");
+}
+
+void Media::receive(const QString &slot, const Request &request)
+{
+    const QString name = slotUpload(slot);
+    if (request.bodyFile ? request.bodyFile->size() == 0 : request.body.isEmpty())
         throw Refusal::malformed("The file is empty.");
 
-    const QString name = upload->text("name");
     const bool isRecording = name.endsWith(".aif") || name.endsWith(".wav");
     const QString convertedName = freshName("mp3");
     auto removeOnFailure = qScopeGuard([&] {
         m_originals.remove(name);
         m_converted.remove(convertedName);
     });
-    writeFile(m_originals.filePath(name), bytes);
+    if (request.bodyFile)
+        keepFile(*request.bodyFile, m_originals.filePath(name));
+    else
+        writeFile(m_originals.filePath(name), request.body);
     if (isRecording && !convertToMp3(m_originals.filePath(name), m_converted.filePath(convertedName)))
         throw Refusal::malformed("The recording is not an AIFF or WAV file that can be read.");
     m_db.run("UPDATE uploads SET slot_digest = NULL, converted_name = ? WHERE name = ?",

@@ -9,6 +9,7 @@
 namespace vindolo::service {
 
 class Router;
+struct Request;
 
 /// Both paths are relative to the service's origin.
 struct UploadSlot {
@@ -31,7 +32,9 @@ public:
     QStringList release(const QString &quizId);
 
 private:
-    void receive(const QString &slot, const QByteArray &bytes);
+    /// The upload that a slot is open for, or a 403.
+    QString slotUpload(const QString &slot) const;
+    void receive(const QString &slot, const Request &request);
 
     Database &m_db;
     const Clock &m_clock;

@@ -6,7 +6,10 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <memory>
 #include <stdexcept>
+
+class QTemporaryFile;
 
 namespace vindolo::service {
 
@@ -34,6 +37,9 @@ struct Request {
     Query query;
     QHash<QByteArray, QByteArray> headers; ///< By lower-case name.
     QByteArray body;
+    /// The body of a route that writes it to a file as it arrives (see `Intake::folder`), in place of `body`; a
+    /// temporary file, removed with the last copy of the request unless the handler takes it over.
+    std::shared_ptr<QTemporaryFile> bodyFile;
     QString origin;                 ///< "http://host:port" as the client reached us.
     QString peer;                   ///< The client's network (see `callerNetwork`); empty without a socket.
     QHash<QString, QString> params; ///< What the route's ":name" and "*" segments matched, decoded.

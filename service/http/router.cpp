@@ -39,16 +39,36 @@ std::optional<QHash<QString, QString>> match(const QStringList &pattern, const Q
 
 } // namespace
 
-void Router::add(const QByteArray &method, const QString &pattern, Handler handler)
+void Router::add(const QByteArray &method, const QString &pattern, Handler handler, std::optional<Intake> intake)
 {
-    addDeferred(method, pattern, [handler = std::move(handler)](const Request &request, const Responder &responder) {
-        responder.send(handler(request));
-    });
+    addDeferred(
+        method, pattern,
+        [handler = std::move(handler)](const Request &request, const Responder &responder) {
+            responder.send(handler(request));
+        },
+        std::move(intake));
 }
 
-void Router::addDeferred(const QByteArray &method, const QString &pattern, DeferredHandler handler)
+void Router::addDeferred(const QByteArray &method, const QString &pattern, DeferredHandler handler,
+                         std::optional<Intake> intake)
 {
-    m_routes.push_back({method, segmentsOf(pattern), std::move(handler)});
+    if (!intake)
+        intake = method == "GET" ? Intake{} : Intake::form();
+    m_routes.push_back({method, segmentsOf(pattern), std::move(handler), std::move(*intake)});
+}
+
+const Intake &Router::intake(Request head) const
+{
+    const Route &route = find(head);
+    const qint64 size = head.headers.value("content-length").toLongLong();
+    if (route.intake.maxSize == 0)
+        throw Refusal(413, "This address takes no body.");
+    if (size > route.intake.maxSize)
+        throw Refusal(
+            413, QString("The body is too large: this address takes at most %1 KiB.").arg(route.intake.maxSize / 1024));
+    if (route.intake.admit)
+        route.intake.admit(head);
+    return route.intake;
 }
 
 void answerSafely(const Responder &responder, const std::function<void()> &work)

@@ -1,5 +1,6 @@
 #include "http/wire.h"
 
+#include <QIODevice>
 #include <QRegularExpression>
 
 #include <utility>
@@ -47,7 +48,7 @@ qsizetype bodySize(const Request &request)
     const qint64 size = request.headers.value("content-length", "0").toLongLong(&isNumber);
     if (!isNumber || size < 0)
         throw Refusal::malformed("The Content-Length is not a size.");
-    if (size > (request.method == "PUT" ? RequestReader::maxPutSize : RequestReader::maxBodySize))
+    if (size > RequestReader::maxBodySize)
         throw Refusal(413, "The body is too large.");
     return size;
 }
@@ -72,34 +73,50 @@ const char *reasonPhrase(int status)
     case 429: return "Too Many Requests";
     case 431: return "Request Header Fields Too Large";
     case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
     default: return "Status";
     }
 }
 
 } // namespace
 
-std::optional<Request> RequestReader::next()
+std::optional<Request> RequestReader::head()
 {
-    if (!m_head) {
-        const qsizetype end = m_buffer.indexOf(endOfHead);
-        if ((end < 0 ? m_buffer.size() : end) > maxHeadSize)
-            throw Refusal(431, "The address and headers are too long.");
-        if (end < 0)
-            return std::nullopt;
-        m_head = parseHead(m_buffer.left(end));
-        m_bodySize = bodySize(*m_head);
-        m_buffer.remove(0, end + endOfHead.size());
-    }
-    if (m_buffer.size() < m_bodySize)
+    const qsizetype end = m_buffer.indexOf(endOfHead);
+    if ((end < 0 ? m_buffer.size() : end) > maxHeadSize)
+        throw Refusal(431, "The address and headers are too long.");
+    if (end < 0)
         return std::nullopt;
-    m_head->body = m_buffer.left(m_bodySize);
-    m_buffer = m_buffer.mid(m_bodySize);
-    return std::exchange(m_head, std::nullopt);
+    Request request = parseHead(m_buffer.left(end));
+    m_bodyLeft = bodySize(request);
+    m_buffer.remove(0, end + endOfHead.size());
+    return request;
 }
 
-bool RequestReader::takeContinueRequest()
+bool RequestReader::takeBody(Request &request, QIODevice *sink)
 {
-    return m_head && m_head->headers.take("expect").toLower() == "100-continue";
+    const qsizetype taken = std::min(m_bodyLeft, m_buffer.size());
+    if (taken > 0) {
+        const QByteArrayView part = QByteArrayView(m_buffer).first(taken);
+        if (!sink)
+            request.body += part;
+        else if (sink->write(part.data(), taken) != taken)
+            throw std::runtime_error("cannot store a body: " + sink->errorString().toStdString());
+        m_buffer.remove(0, taken);
+        if (m_buffer.isEmpty())
+            m_buffer.clear(); // and let go of its room, which a large body may have widened
+        m_bodyLeft -= taken;
+    }
+    return m_bodyLeft == 0;
+}
+
+std::optional<Request> RequestReader::next()
+{
+    if (!m_pending && !(m_pending = head()))
+        return std::nullopt;
+    if (!takeBody(*m_pending))
+        return std::nullopt;
+    return std::exchange(m_pending, std::nullopt);
 }
 
 QByteArray responseHead(const Response &response, bool keepAlive)

@@ -138,6 +138,53 @@ TEST(Refusals, ForbiddenAndMalformedRequestsChangeNothing)
     EXPECT_TRUE(contents(program) == before);
 }
 
+TEST(Refusals, ATextThatNobodyTypesIsRefusedNamingItsField)
+{
+    Program program;
+    const User ada = program.addUser("ada");
+    const QJsonValue quiz = ada.publish("Capitals");
+    const QString wall = idOf(ada.post("walls/play.json", "{'quiz_id': '" + idOf(quiz) + "', 'users': [{'id': '"
+                                                              + program.addUser("bo").id + "'}]}"));
+    const auto repeated = [](const char *text, int times) { return QString(text).repeated(times); };
+
+    const struct {
+        QString path;
+        QString body;
+        const char *field;
+    } cases[] = {
+        {"users/current.json", "{'user': {'display_name': '" + repeated("\\u0001", 100) + "'}}", "display_name"},
+        {"users/current.json", "{'user': {'language_code': '" + repeated("x", 36) + "'}}", "language_code"},
+        {"users/current.json", "{'user': {'username': 'ada\\u0000'}}", "username"},
+        {"users/current.json", "{'user': {'avatar_uri': 'https://a.example/\\n.png'}}", "avatar_uri"},
+        {"users/device_token/a%00b.json", "{'device_type': 'desktop'}", "token"},
+        {"quizzes.json", "{'quiz': {'title': 'Bell\\u0007" + repeated("\\u0000", 5'000) + "'}}", "title"},
+        {"quizzes.json", "{'quiz': {'title': 'Two\\nlines'}}", "title"},
+        {"quizzes.json", "{'quiz': {'description': 'Tab\\tand line\\n but a bell\\u0007'}}", "description"},
+        {"quizzes.json", "{'quiz': {'description': '" + repeated("x", 10'001) + "'}}", "description"},
+        {"quizzes.json", "{'quiz': {'tags': ['fine', '" + repeated("x", 101) + "']}}", "tags"},
+        {quizPath(quiz, "/questions.json"), "{'question': {'explanation': '\\u001b[2J'}}", "explanation"},
+        {"canvases.json", "{'canvas': {'objects': [{'object_type': 'text', 'content': 'a\\u0000'}]}}", "content"},
+        {"walls/" + wall + "/message.json", "{'message': 'Hi\\u0008\\u0008'}", "message"},
+        {quizPath(quiz, "/feedback"), "{'quiz_feedback': {'rating': 5, 'message': '" + repeated("x", 10'001) + "'}}",
+         "message"},
+    };
+    const QJsonValue before = contents(program);
+    for (const auto &[path, body, field] : cases) {
+        SCOPED_TRACE(path.toStdString() + ' ' + body.left(80).toStdString());
+        const Reply reply = ada.attempt("POST", path, body);
+        EXPECT_EQ(reply.status, 422) << reply.body.toStdString();
+        EXPECT_THAT(reply["error"]["message"].toString().toStdString(), HasSubstr('"' + std::string(field) + '"'));
+    }
+    EXPECT_TRUE(contents(program) == before);
+
+    // Texts of several lines keep their breaks and tabs, and a text at its bound is taken.
+    const QJsonValue kept = ada.post(quizPath(quiz), "{'quiz': {'title': '" + repeated("x", 500)
+                                                         + "', 'description': 'One\\n\\ttwo\\r\\nthree'}}");
+    EXPECT_EQ(kept["description"], "One\n\ttwo\r\nthree");
+    EXPECT_EQ(kept["title"].toString().size(), 500);
+    ada.post("walls/" + wall + "/message.json", "{'message': 'Line one\\nline two'}");
+}
+
 TEST(Refusals, HostileBytesGetAnAnswer)
 {
     Program program;
@@ -148,6 +195,12 @@ TEST(Refusals, HostileBytesGetAnAnswer)
         {404, "GET /stylesheets/%2Fetc/passwd HTTP/1.1"},
         {403, "PUT /uploads/guess HTTP/1.1"},
         {413, "PUT /uploads/guess HTTP/1.1\r\nContent-Length: 99999999999"},
+        // A body is judged by its head: these are answered before any of it is sent.
+        {403, "PUT /uploads/guess HTTP/1.1\r\nContent-Length: 30000000"},
+        {401, "POST /api/v1/quizzes HTTP/1.1\r\nContent-Length: 500000"},
+        {404, "POST /api/v1/nowhere HTTP/1.1\r\nContent-Length: 1000"},
+        {413, "PUT /api/v1/quizzes/x/location HTTP/1.1\r\nContent-Length: 2000000"},
+        {413, "POST /api/v1/users/sign_up HTTP/1.1\r\nContent-Length: 100000"},
         {400, "POST /api/v1/quizzes HTTP/1.1\r\nContent-Length: -1"},
         {400, "POST /api/v1/quizzes HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2"},
         {411, "POST /api/v1/quizzes HTTP/1.1\r\nTransfer-Encoding: chunked"},

@@ -6,6 +6,8 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 
 void PrintTo(const QString &text, std::ostream *stream)
@@ -101,12 +103,18 @@ void Program::start()
     if (m_crashAfterCommits > 0)
         environment.insert("VINDOLO_CRASH_AFTER_COMMITS", QString::number(m_crashAfterCommits));
     m_process.setProcessEnvironment(environment);
+    if (m_fileLimit > 0) {
+        m_process.setChildProcessModifier([limit = rlim_t(m_fileLimit)] {
+            const rlimit files{limit, limit};
+            setrlimit(RLIMIT_NOFILE, &files);
+        });
+    }
     m_process.start(VINDOLO_SERVICE_PROGRAM,
                     QStringList{"--listen", "127.0.0.1:0", "--data", dataFolder()} + m_options);
     while (!m_process.canReadLine() && m_process.waitForReadyRead(patienceMs)) {
     }
     const QString line = m_process.readLine().trimmed();
-    if (!line.startsWith("listening on http://127.0.0.1:"))
+    if (!line.startsWith("listening on http://"))
         throw std::runtime_error("the service did not start: " + line.toStdString());
     m_origin = line.section(' ', -1);
 }
@@ -158,7 +166,7 @@ Reply Program::sendBytes(const QByteArray &bytes) const
 {
     QTcpSocket socket;
     socket.setProxy(QNetworkProxy::NoProxy);
-    socket.connectToHost(QHostAddress::LocalHost, QUrl(m_origin).port());
+    socket.connectToHost(QHostAddress(QUrl(m_origin).host()), QUrl(m_origin).port());
     socket.write(bytes);
     QByteArray received;
     while (!received.endsWith('}') && socket.waitForReadyRead(patienceMs))

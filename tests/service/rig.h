@@ -53,7 +53,12 @@ class Program {
 public:
     static constexpr auto demoPassword = "open sesame";
 
-    explicit Program(QStringList options = {}) : m_options(std::move(options)) { start(); }
+    /// With a file limit, the program runs with at most that many open files.
+    explicit Program(QStringList options = {}, int fileLimit = 0)
+        : m_options(std::move(options)), m_fileLimit(fileLimit)
+    {
+        start();
+    }
     ~Program();
 
     /// Kills the program without warning, unless it has ended by itself, and starts it again on a copy of its data and
@@ -67,6 +72,7 @@ public:
     qint64 processId() const { return m_process.processId(); }
 
     const QString &origin() const { return m_origin; }
+    qint64 processId() const { return m_process.processId(); }
     QString dataFolder() const { return m_folder.filePath(QString("data%1").arg(m_moves)); }
     /// Opens the running program's store, for what no request can set up.
     Service backOffice() const { return {dataFolder(), VINDOLO_RESOURCE_DIR}; }
@@ -82,6 +88,7 @@ private:
     void start();
 
     QStringList m_options;
+    int m_fileLimit;
     QTemporaryDir m_folder;
     int m_moves = 0;
     int m_crashAfterCommits = 0;
