@@ -15,18 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-qint64 residentBytes(qint64 processId)
-{
-    QFile status(QString("/proc/%1/status").arg(processId));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.simplified().split(' ').value(1).toLongLong() * 1024;
-    }
-    return 0;
-}
-
 void runEventsFor(std::chrono::milliseconds time)
 {
     for (const QDeadlineTimer deadline(time); !deadline.hasExpired();)
@@ -67,7 +55,7 @@ TEST(Floods, UploadsHeldOpenAreWrittenToDiskOrRefusedBeforeTheirBody)
     const QString channel = ada.get("users/current.json")["roles"][0]["channel"]["_id"].toString();
 
     for (const bool withSlot : {false, true}) {
-        const qint64 before = residentBytes(program.processId());
+        const qint64 before = program.residentBytes();
         std::vector<std::unique_ptr<QTcpSocket>> senders;
         std::vector<qint64> left(uploads, announced - 1);
         for (int i = 0; i < uploads; ++i) {
@@ -98,7 +86,7 @@ TEST(Floods, UploadsHeldOpenAreWrittenToDiskOrRefusedBeforeTheirBody)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         runEventsFor(500ms);
-        const qint64 grown = residentBytes(program.processId()) - before;
+        const qint64 grown = program.residentBytes() - before;
         EXPECT_LT(grown, 100 * 1024 * 1024) << (withSlot ? "with a slot" : "without one") << ": " << grown;
         if (!withSlot) {
             for (auto &sender : senders)

@@ -476,18 +476,6 @@ TEST(Replays, ACopyOfASignInGetsWhatASignInWithItsPasswordGetsNow)
     EXPECT_EQ(copy.body, anew.body);
 }
 
-/// What the program holds in memory, as the system counts it.
-qint64 residentBytes(const Program &program)
-{
-    QFile status(QString("/proc/%1/status").arg(program.processId()));
-    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
-}
-
 TEST(Replays, AMillionKeptAnswersTakeLittleMemoryAndHoldUpTheStartLittle)
 {
     constexpr qint64 answers = 1'000'000;
@@ -495,7 +483,7 @@ TEST(Replays, AMillionKeptAnswersTakeLittleMemoryAndHoldUpTheStartLittle)
     constexpr qint64 mostBytesAnAnswer = 250;
     constexpr qint64 longestStartMs = 2000;
     Program program;
-    const qint64 before = residentBytes(program);
+    const qint64 before = program.residentBytes();
     // As keyed saves keep them: the user, the key's digest, the request's digest and the id of the result.
     program.backOffice().db().run(R"(
         WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1)
@@ -508,7 +496,7 @@ TEST(Replays, AMillionKeptAnswersTakeLittleMemoryAndHoldUpTheStartLittle)
     start.start();
     program.restart();
     EXPECT_LT(start.elapsed(), longestStartMs);
-    EXPECT_LT((residentBytes(program) - before) / answers, mostBytesAnAnswer);
+    EXPECT_LT((program.residentBytes() - before) / answers, mostBytesAnAnswer);
 }
 
 /// A keyed write as it goes over the wire.

@@ -1,6 +1,7 @@
 #include "rig.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonDocument>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -137,6 +138,18 @@ void Program::crashAndMove(int crashAfterCommits)
     std::filesystem::remove_all(old);
     m_crashAfterCommits = crashAfterCommits;
     start();
+}
+
+qint64 Program::residentBytes() const
+{
+    QFile status(QString("/proc/%1/status").arg(processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.simplified().split(' ').value(1).toLongLong() * 1024;
+    }
+    return 0;
 }
 
 User Program::addUser(const NewAccount &account)

@@ -69,10 +69,11 @@ public:
     void restart();
     /// Waits until the program has ended by itself.
     bool waitForCrash() { return m_process.waitForFinished(); }
-    qint64 processId() const { return m_process.processId(); }
 
     const QString &origin() const { return m_origin; }
     qint64 processId() const { return m_process.processId(); }
+    /// What the program holds in memory, as the system counts it; 0 when that cannot be read.
+    qint64 residentBytes() const;
     QString dataFolder() const { return m_folder.filePath(QString("data%1").arg(m_moves)); }
     /// Opens the running program's store, for what no request can set up.
     Service backOffice() const { return {dataFolder(), VINDOLO_RESOURCE_DIR}; }
