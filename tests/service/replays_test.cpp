@@ -481,7 +481,11 @@ TEST(Replays, AMillionKeptAnswersTakeLittleMemoryAndHoldUpTheStartLittle)
     constexpr qint64 answers = 1'000'000;
     constexpr qint64 users = 1000; // each under its bound
     constexpr qint64 mostBytesAnAnswer = 250;
+#ifdef __SANITIZE_ADDRESS__
+    constexpr qint64 longestStartMs = 10'000; // unoptimised, and every access checked
+#else
     constexpr qint64 longestStartMs = 2000;
+#endif
     Program program;
     const qint64 before = program.residentBytes();
     // As keyed saves keep them: the user, the key's digest, the request's digest and the id of the result.

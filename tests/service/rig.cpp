@@ -103,6 +103,12 @@ void Program::start()
     environment.insert("VINDOLO_DEMO_PASSWORD", demoPassword);
     if (m_crashAfterCommits > 0)
         environment.insert("VINDOLO_CRASH_AFTER_COMMITS", QString::number(m_crashAfterCommits));
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed memory back, 256 MB of it unless told otherwise, to catch late uses. The tests
+    // of floods read how much memory the program holds, so it may hold back only a little.
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (sanitizer.isEmpty() ? "" : sanitizer + ":") + "quarantine_size_mb=16");
+#endif
     m_process.setProcessEnvironment(environment);
     if (m_fileLimit > 0) {
         m_process.setChildProcessModifier([limit = rlim_t(m_fileLimit)] {
