@@ -449,49 +449,33 @@ TEST(SignIns, AKnownPlaceIsHeldByItsPairAloneAndASuccessForgetsOnlyThePairs)
     const auto on = [](const QString &account, const QString &device) {
         return SignInTry{.account = account, .address = "lab", .device = device};
     };
+    using Tries = std::vector<std::pair<SignInTry, bool>>; ///< each with whether it succeeds
+    const auto failures = [](int count, const std::function<SignInTry(int)> &each, const Tries &then = {}) {
+        Tries tries;
+        for (int i = 0; i < count; ++i)
+            tries.emplace_back(each(i), false);
+        tries.insert(tries.end(), then.begin(), then.end());
+        return tries;
+    };
     const struct {
         const char *what;
-        std::vector<std::pair<SignInTry, bool>> tries; ///< each with whether it succeeds
+        Tries tries;
         SignInTry then;
         qint64 wait;
     } rows[]{
         {"49 failures from the lab, a success there, and one more lock the lab",
-         [&] {
-             std::vector<std::pair<SignInTry, bool>> tries;
-             for (int i = 0; i < 49; ++i)
-                 tries.emplace_back(at(QString("pupil%1").arg(i / 4), "lab"), false);
-             tries.emplace_back(at("pupil0", "lab"), true);
-             tries.emplace_back(at("pupil20", "lab"), false);
-             return tries;
-         }(),
+         failures(49, [&](int i) { return at(QString("pupil%1").arg(i / 4), "lab"); },
+                  {{at("pupil0", "lab"), true}, {at("pupil20", "lab"), false}}),
          at("cy", "lab"), 60'000},
         {"19 failures at an account, a success, and one more lock it",
-         [&] {
-             std::vector<std::pair<SignInTry, bool>> tries;
-             for (int i = 0; i < 19; ++i)
-                 tries.emplace_back(at("di", QString("10.0.0.%1").arg(i)), false);
-             tries.emplace_back(at("di", "home"), true);
-             tries.emplace_back(at("di", "10.0.1.1"), false);
-             return tries;
-         }(),
+         failures(19, [&](int i) { return at("di", QString("10.0.0.%1").arg(i)); },
+                  {{at("di", "home"), true}, {at("di", "10.0.1.1"), false}}),
          at("di", "cafe"), 60'000},
         {"60 failures at known addresses leave the lab open to others",
-         [&] {
-             std::vector<std::pair<SignInTry, bool>> tries;
-             for (int i = 0; i < 60; ++i)
-                 tries.emplace_back(at(QString("pupil%1").arg(i / 5), "lab", true), false);
-             return tries;
-         }(),
-         at("cy", "lab"), 0},
+         failures(60, [&](int i) { return at(QString("pupil%1").arg(i / 5), "lab", true); }), at("cy", "lab"), 0},
         {"and lock each of those pairs", {}, at("pupil0", "lab", true), 60'000},
         {"25 failures on five known devices leave the account open elsewhere",
-         [&] {
-             std::vector<std::pair<SignInTry, bool>> tries;
-             for (int i = 0; i < 25; ++i)
-                 tries.emplace_back(on("di", QString("device%1").arg(i / 5)), false);
-             return tries;
-         }(),
-         at("di", "home"), 0},
+         failures(25, [&](int i) { return on("di", QString("device%1").arg(i / 5)); }), at("di", "home"), 0},
         {"and the lab open to others", {}, at("cy", "lab"), 0},
         {"and lock each of those devices", {}, on("di", "device0"), 60'000},
     };

@@ -454,20 +454,17 @@ TEST(Replays, ACopyOfASignInGetsWhatASignInWithItsPasswordGetsNow)
 
     // A change made elsewhere ends the token: the copy is a sign-in of its own, refused for the old password, or
     // answered anew when the password is still the one it carries, which the copies after it then get.
-    const auto changedElsewhere = [&](const QString &from, const QString &to) {
-        setPassword(signIn({}, from).object()["token"].toString(), to);
+    const auto copyAfterAChangeElsewhere = [&](const QByteArray &key, const QString &password, const QString &changed) {
+        const Response kept = signIn(key, password);
+        setPassword(signIn({}, password).object()["token"].toString(), changed);
+        EXPECT_FALSE(signsIn(kept)) << key.data();
+        return signIn(key, password);
     };
-    const Response second = signIn("k2", "second one");
-    changedElsewhere("second one", "third one");
-    ASSERT_FALSE(signsIn(second));
-    const Response refused = signIn("k2", "second one");
+    const Response refused = copyAfterAChangeElsewhere("k2", "second one", "third one");
     EXPECT_EQ(refused.status, 401);
     EXPECT_FALSE(isReplay(refused));
 
-    const Response third = signIn("k3", "third one");
-    changedElsewhere("third one", "third one");
-    ASSERT_FALSE(signsIn(third));
-    const Response anew = signIn("k3", "third one");
+    const Response anew = copyAfterAChangeElsewhere("k3", "third one", "third one");
     EXPECT_EQ(anew.status, 201);
     EXPECT_FALSE(isReplay(anew));
     EXPECT_TRUE(signsIn(anew));
