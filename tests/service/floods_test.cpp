@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
@@ -93,6 +94,29 @@ TEST(Floods, UploadsHeldOpenAreWrittenToDiskOrRefusedBeforeTheirBody)
                 EXPECT_TRUE(sender->readAll().startsWith("HTTP/1.1 403")) << "refused before the body was sent";
         }
     }
+}
+
+TEST(Floods, AnUploadCutOffByAKillLeavesNoFileAndItsSlotOpen)
+{
+    Program program;
+    const User ada = program.addUser("ada");
+    const QString channel = ada.get("users/current.json")["roles"][0]["channel"]["_id"].toString();
+    const QString slot =
+        QUrl(ada.get("channels/" + channel + "/put_fields.json?content_type=image/png")["upload_url"].toString())
+            .path();
+    const QString uploads = program.dataFolder() + "/media/own";
+    const QStringList before = QDir(uploads).entryList(QDir::Files);
+
+    const auto sender = connectFrom(program, "127.0.0.2");
+    sender->write("PUT " + slot.toLatin1() + " HTTP/1.1\r\nContent-Type: image/png\r\nContent-Length: 2000000\r\n\r\n"
+                  + QByteArray(1'000'000, 'x'));
+    ASSERT_TRUE(sender->waitForBytesWritten(10'000));
+    runEventsFor(500ms);
+    program.crashAndMove();
+
+    EXPECT_EQ(QDir(program.dataFolder() + "/media/own").entryList(QDir::Files), before) << "nothing of it stays";
+    const Reply again = program.fetch("PUT", program.origin() + slot, QByteArray(1000, 'x'));
+    EXPECT_EQ(again.status, 200) << "the slot was not spent";
 }
 
 TEST(Floods, IdleConnectionsAndADribblerFromOneAddressLeaveRoomForOthers)
