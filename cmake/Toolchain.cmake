@@ -20,7 +20,9 @@ if(VINDOLO_SANITIZE)
     # The leak checker guesses where the thread-local block of a library loaded after start lies, and now and then
     # guesses an address that is not mapped and crashes at exit, after the tests have passed. Loaded at start, such
     # a library's block lies among the others, whose extent the checker knows; so the sanitized build links every
-    # library with thread-local storage that Qt's plugins, the media framework and the browser engine bring in later.
+    # plugin with thread-local storage of its own, and every library with it that plugins and the browser engine
+    # bring in later. The media plugin is one: unlinked, it made the checker crash at most exits of the Android profile,
+    # which has loaded it by the time the library shows.
     execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/late-tls-libraries
                     OUTPUT_VARIABLE VINDOLO_LATE_TLS_LIBRARIES OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     string(REPLACE "\n" ";" VINDOLO_LATE_TLS_LIBRARIES "${VINDOLO_LATE_TLS_LIBRARIES}")
